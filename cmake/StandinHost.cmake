@@ -1,0 +1,26 @@
+# The stand-in host is built with clang for the MSVC ABI, the ABI of the game
+# itself, against Wine's C runtime: only such a host proves the slot layout.
+find_program(TOLLVANE_CLANG NAMES clang clang-14 clang-15 clang-16 REQUIRED)
+find_program(TOLLVANE_LLD_LINK NAMES lld-link lld-link-14 lld-link-15 lld-link-16 REQUIRED)
+set(WINE_INCLUDE /usr/include/wine/wine CACHE PATH "Wine's headers")
+set(WINE_PE_LIBS /usr/lib/i386-linux-gnu/wine/i386-windows CACHE PATH "Wine's 32-bit PE libraries")
+execute_process(COMMAND ${TOLLVANE_CLANG} -print-resource-dir
+                OUTPUT_VARIABLE CLANG_RESOURCE_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)
+
+set(STANDIN_HOST_EXE ${CMAKE_BINARY_DIR}/standin-host.exe)
+set(STANDIN_HOST_SOURCES ${CMAKE_SOURCE_DIR}/host/standin_host.cpp)
+set(STANDIN_HOST_HEADERS ${CMAKE_SOURCE_DIR}/host/win32.h ${CMAKE_SOURCE_DIR}/host/svg.h)
+add_custom_command(
+  OUTPUT ${STANDIN_HOST_EXE}
+  COMMAND ${TOLLVANE_CLANG} --target=i686-pc-windows-msvc -O1 -fno-exceptions -fno-rtti
+          -nostdinc -isystem ${WINE_INCLUDE}/msvcrt -isystem ${WINE_INCLUDE}/windows -isystem ${CLANG_RESOURCE_DIR}/include
+          -Wall -Wextra -Werror -Wno-unused-parameter
+          -c ${STANDIN_HOST_SOURCES} -o ${CMAKE_BINARY_DIR}/standin_host.obj
+  COMMAND ${TOLLVANE_LLD_LINK} /out:${STANDIN_HOST_EXE} /subsystem:console /entry:mainCRTStartup
+          /nodefaultlib /safeseh:no ${CMAKE_BINARY_DIR}/standin_host.obj
+          ${WINE_PE_LIBS}/libwinecrt0.a ${WINE_PE_LIBS}/libucrtbase.a
+          ${WINE_PE_LIBS}/libkernel32.a ${WINE_PE_LIBS}/libntdll.a
+  DEPENDS ${STANDIN_HOST_SOURCES} ${STANDIN_HOST_HEADERS}
+  COMMENT "Building the stand-in host with the MSVC ABI"
+  VERBATIM)
+add_custom_target(standin_host ALL DEPENDS ${STANDIN_HOST_EXE})

@@ -1,0 +1,84 @@
+#include "TrainingPlugin.h"
+
+#include <new>
+
+#include "run/GameCalls.h"
+#include "ui/Pages.h"
+
+namespace {
+
+// Hands the run's and the pages' calls on to the game's object.
+class GameForwarder final : public GameCalls {
+public:
+    explicit GameForwarder(GameInterface* game) : game(game) {}
+    void StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) override {
+        game->StartStage(stageId, carSlot, weather, tyre, path);
+    }
+    void DrawText(float x, float y, const char* text) override { game->DrawText(x, y, text); }
+    void DrawPanel(float a, float b, float c, float d) override { game->DrawPanel(a, b, c, d); }
+    void DrawHighlight(float x, float y, float width, float height) override {
+        game->DrawHighlight(x, y, width, height);
+    }
+    void SelectFont(int font) override { game->SelectFont(font); }
+    void SelectMenuColour(int colour) override { game->SelectMenuColour(colour); }
+    void SetTextColour(float red, float green, float blue, float alpha) override {
+        game->SetTextColour(red, green, blue, alpha);
+    }
+
+private:
+    GameInterface* game;
+};
+
+}  // namespace
+
+TrainingPlugin::TrainingPlugin(GameInterface* game) : game(game) {
+    BuildRallyCatalogue(rallies);
+    rowCount = static_cast<int>(rallies.size());  // input before the first frame wraps over the list
+    ResetAllRallies(*this);
+    ScanCarSetups(cars);
+    LoadBestResults(bestResults, SendDebugString);
+}
+
+PluginInterface* TrainingPlugin::Create(GameInterface* game) noexcept {
+    void* storage = ::operator new(sizeof(TrainingPlugin), std::nothrow);
+    if (!storage) return nullptr;
+    try {
+        return new (storage) TrainingPlugin(game);
+    } catch (...) {
+        // The members built so far are already released, in reverse order.
+        ::operator delete(storage);
+        return nullptr;
+    }
+}
+
+void* TrainingPlugin::DeletingDestructor(unsigned flags) {
+    this->~TrainingPlugin();
+    if (flags & kFreeStorage) ::operator delete(static_cast<void*>(this));
+    return this;
+}
+
+const char* TrainingPlugin::GetMenuTitle() { return kMenuTitle; }
+
+void TrainingPlugin::DrawMenuPage() {
+    GameForwarder calls(game);
+    ::DrawMenuPage(*this, calls);
+}
+
+void TrainingPlugin::DrawResultsPage() {
+    GameForwarder calls(game);
+    ::DrawResultsPage(*this, calls);
+}
+
+void TrainingPlugin::HandleMenuInput(char key, bool up, bool down, bool left, bool right,
+                                     bool select) {
+    GameForwarder calls(game);
+    ::HandleMenuInput(*this, calls, key, up, down, left, right, select);
+}
+
+void TrainingPlugin::RecordStageResult(float split1, float split2, float stageTime, int) {
+    ::RecordStageResult(*this, split1, split2, stageTime);
+}
+
+void TrainingPlugin::OnHostEventA(int) {}
+void TrainingPlugin::OnHostEventB(int, int, int) {}
+void TrainingPlugin::OnHostEventC(int, int, int) {}

@@ -1,0 +1,96 @@
+#include "GameCalls.h"
+#include "TrainingState.h"
+
+namespace {
+
+enum RallyMenuRow { kContinueRow, kCarRow, kWeatherRow, kTyreRow, kSetupRow, kResetRow, kLeaveRow };
+
+// value + step, wrapped into [low, high].
+int Wrap(int value, int step, int low, int high) {
+    value += step;
+    if (value < low) return high;
+    if (value > high) return low;
+    return value;
+}
+
+void MoveHighlight(int& cursor, bool up, int rowCount) {
+    if (up) {
+        if (--cursor < 0) cursor = rowCount - 1;
+    } else {
+        if (++cursor >= rowCount) cursor = 0;
+    }
+}
+
+void EnterRally(TrainingState& state) {
+    state.inRally = true;
+    state.rallyIndex = state.mainCursor;
+    state.stageCursor = -1;
+    state.rallyCursor = 0;
+    StepStageCursor(state, false);
+}
+
+void StartNextStage(TrainingState& state, GameCalls& game, RallyEntry& rally) {
+    StageEntry& stage = rally.stages[state.stageCursor];
+    stage.weatherUsed = state.weather;
+    char path[kPathSize];
+    game.StartStage(stage.stageId, state.carIndex, state.weather, state.tyre,
+                    SetupPath(state.cars[state.carIndex], path));
+}
+
+void Select(TrainingState& state, GameCalls& game) {
+    RallyEntry& rally = state.rallies[state.rallyIndex];
+    switch (state.rallyCursor) {
+    case kContinueRow:
+        if (IsComplete(rally))
+            state.inRally = false;
+        else
+            StartNextStage(state, game, rally);
+        break;
+    case kResetRow: ResetRally(state, state.rallyIndex); break;
+    case kLeaveRow: state.inRally = false; break;
+    default: break;
+    }
+}
+
+void Change(TrainingState& state, int step) {
+    CarEntry& car = state.cars[state.carIndex];
+    switch (state.rallyCursor) {
+    case kContinueRow: StepStageCursor(state, step < 0); break;
+    case kCarRow: state.carIndex = Wrap(state.carIndex, step, 0, kCarSlots - 1); break;
+    case kWeatherRow: state.weather = Wrap(state.weather, step, 0, kWeatherCodes - 1); break;
+    case kTyreRow: state.tyre = Wrap(state.tyre, step, 0, kTyreCodes - 1); break;
+    case kSetupRow:
+        car.setupChoice =
+            Wrap(car.setupChoice, step, -1, static_cast<int>(car.setupFiles.size()) - 1);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, bool down,
+                     bool left, bool right, bool select) {
+    if (!state.inRally) {
+        // Each input present acts, in this order.
+        if (up) MoveHighlight(state.mainCursor, true, state.rowCount);
+        if (down) MoveHighlight(state.mainCursor, false, state.rowCount);
+        if (select && state.mainCursor >= 0 &&
+            state.mainCursor < static_cast<int>(state.rallies.size()))
+            EnterRally(state);
+        return;
+    }
+    // In the rally menu only the first input present acts.
+    if (key == kEscape)
+        state.inRally = false;
+    else if (up)
+        MoveHighlight(state.rallyCursor, true, state.rowCount);
+    else if (down)
+        MoveHighlight(state.rallyCursor, false, state.rowCount);
+    else if (select)
+        Select(state, game);
+    else if (left)
+        Change(state, -1);
+    else if (right)
+        Change(state, +1);
+}

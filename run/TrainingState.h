@@ -1,0 +1,51 @@
+// TrainingState: everything a training run keeps, in plain fields, and the
+// operations that move it on. The plug-in object carries one; nothing here
+// knows the game's own types.
+//
+// Invariants between calls from the game: an undriven stage has all times 0;
+// a rally not retired has the sum of its driven stage times as total, and a
+// retired one a total of 0; while a rally is entered and has an undriven
+// stage, stageCursor names one of its undriven stages.
+#pragma once
+
+#include <vector>
+
+#include "catalogue/CarSetups.h"
+#include "catalogue/Catalogue.h"
+#include "results/BestResults.h"
+
+class GameCalls;
+
+struct TrainingState {
+    std::vector<BestResult> bestResults;
+    std::vector<RallyEntry> rallies;
+    int mainCursor = 0;
+    int rallyCursor = 0;
+    int rowCount = 0;     // rows of the list drawn last; set to the rally count at construction
+    bool inRally = false;
+    int rallyIndex = -1;  // -1: no rally entered yet
+    int stageCursor = 0;  // -1: none
+    int carIndex = 0;
+    int weather = 0;
+    int tyre = 3;
+    int lastStage = -1;   // -1: no result recorded yet
+    CarEntry cars[kCarSlots];
+};
+
+constexpr int kRallyMenuRows = 7;
+constexpr char kEscape = 27;
+
+void ResetAllRallies(TrainingState& state);
+void ResetRally(TrainingState& state, int index);
+void StepStageCursor(TrainingState& state, bool backwards);
+
+// Stores a result on the stage under the cursor. A result that arrives while
+// the cursor names no stage of the entered rally is ignored.
+void RecordStageResult(TrainingState& state, float split1, float split2, float stageTime);
+
+void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, bool down,
+                     bool left, bool right, bool select);
+
+// The rally at rallyIndex, or null when it names none.
+const RallyEntry* EnteredRally(const TrainingState& state);
+bool IsComplete(const RallyEntry& rally);  // every stage driven; true without stages

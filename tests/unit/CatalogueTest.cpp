@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "catalogue/Catalogue.h"
+
+TEST(Catalogue, SixRalliesInOrderWithTheirStages) {
+    std::vector<RallyEntry> rallies;
+    BuildRallyCatalogue(rallies);
+    struct Row {
+        const char* country;
+        std::vector<int> ids;
+    };
+    const Row expected[] = {
+        {"Great Britain", {20, 21, 22, 23, 24, 25, 71}}, {"Japan", {51, 52, 53, 54, 55, 56}},
+        {"Finland", {10, 11, 12, 13, 14, 15}},          {"USA", {61, 62, 63, 64, 65, 66}},
+        {"France", {41, 42, 43, 44, 45, 46}},           {"Australia", {31, 32, 33, 34, 35, 36}},
+    };
+    ASSERT_EQ(rallies.size(), 6u);
+    std::set<std::string> titles;
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_STREQ(rallies[i].country, expected[i].country);
+        ASSERT_EQ(rallies[i].stages.size(), expected[i].ids.size());
+        for (size_t j = 0; j < expected[i].ids.size(); ++j) {
+            const StageEntry& stage = rallies[i].stages[j];
+            EXPECT_EQ(stage.stageId, expected[i].ids[j]);
+            ASSERT_NE(stage.title, nullptr);
+            EXPECT_EQ(stage.title, StageTitle(stage.stageId));
+            EXPECT_FALSE(stage.driven);
+            titles.insert(stage.title);
+        }
+    }
+    EXPECT_EQ(titles.size(), 37u) << "every stage has a title of its own";
+    EXPECT_NE(rallies[0].stages.data(), rallies[1].stages.data());
+}
+
+TEST(Catalogue, StageTitleKnowsExactlyTheCatalogueIds) {
+    std::set<int> ids = {10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 24, 25, 71, 31, 32, 33, 34, 35, 36,
+                         41, 42, 43, 44, 45, 46, 51, 52, 53, 54, 55, 56, 61, 62, 63, 64, 65, 66};
+    for (int id = -5; id <= 80; ++id)
+        EXPECT_EQ(StageTitle(id) != nullptr, ids.count(id) == 1) << "stage id " << id;
+    EXPECT_EQ(StageTitle(0x7FFFFFFF), nullptr);
+    EXPECT_EQ(StageTitle(-0x7FFFFFFF - 1), nullptr);
+}
+
+TEST(Catalogue, NameTables) {
+    std::set<std::string> cars;
+    for (int slot = 0; slot < 8; ++slot) {
+        ASSERT_NE(CarTitle(slot), nullptr);
+        cars.insert(CarTitle(slot));
+    }
+    EXPECT_EQ(cars.size(), 8u);
+    EXPECT_EQ(CarTitle(8), nullptr);
+    EXPECT_EQ(CarTitle(-1), nullptr);
+
+    const char* tyres[] = {"Tarmac dry", "Tarmac intermediate", "Tarmac wet", "Gravel dry",
+                           "Gravel intermediate", "Gravel wet", "Snow"};
+    for (int code = 0; code < 7; ++code) EXPECT_STREQ(TyreName(code), tyres[code]);
+    const char* weathers[] = {"Dry", "Random", "Wet"};
+    for (int code = 0; code < 3; ++code) EXPECT_STREQ(WeatherName(code), weathers[code]);
+    for (int code : {7, -1, 100, -0x7FFFFFFF - 1}) EXPECT_STREQ(TyreName(code), "?");
+    for (int code : {3, -1, 100}) EXPECT_STREQ(WeatherName(code), "?");
+}

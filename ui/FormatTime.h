@@ -1,0 +1,15 @@
+// FormatTime: the one formatter of time texts, "%s%02d:%02d.%03d" from the
+// sign, minutes, seconds and milliseconds of `seconds`, truncated, never
+// rounded. Plain mode (showSign false) for times, difference mode for
+// differences; a negative value keeps its "-" in both.
+//
+// Zero (either sign) and NaN give "--:--.---" (plain) or " 00:00.000".
+// Magnitudes of 2^32 milliseconds and above, and infinities, carry no fields
+// and give the sign text followed by "**:**.***".
+// `buffer` must hold kTimeTextSize characters; it is returned.
+#pragma once
+
+constexpr int kTimeTextSize = 32;
+constexpr int kMinTimeBuffer = 20;  // the longest text, 19 characters, and its terminator
+
+char* FormatTime(char* buffer, float seconds, bool showSign);
