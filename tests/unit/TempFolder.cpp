@@ -6,22 +6,28 @@
 
 namespace {
 
+// Wide long-path calls throughout, so that names of up to 255 characters go too.
+std::wstring LongPath(const std::string& path) {
+    const std::string full = "\\\\?\\" + path;
+    return std::wstring(full.begin(), full.end());
+}
+
 void RemoveTree(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((LongPath(folder) + L"\\*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string path = folder + "\\" + name;
+            std::wstring wide = found.cFileName;
+            if (wide == L"." || wide == L"..") continue;
+            std::string path = folder + "\\" + std::string(wide.begin(), wide.end());
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(path);
             else
-                DeleteFileA(path.c_str());
-        } while (FindNextFileA(search, &found));
+                DeleteFileW(LongPath(path).c_str());
+        } while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryW(LongPath(folder).c_str());
 }
 
 }  // namespace
@@ -50,9 +56,10 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::WriteFile(const std::string& name, const std::string& bytes) const {
-    HANDLE file = CreateFileA(("SavedGames\\" + name).c_str(), GENERIC_WRITE, 0, nullptr,
-                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot write " + name);
+    HANDLE file = CreateFileW(LongPath(path_ + "\\SavedGames\\" + name).c_str(), GENERIC_WRITE, 0,
+                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot write " + name + ", error " + std::to_string(GetLastError()));
     DWORD written = 0;
     ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
