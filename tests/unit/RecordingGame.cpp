@@ -1,5 +1,6 @@
 #include "RecordingGame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,4 +51,9 @@ void RecordingCalls::SelectMenuColour(int colour) {
 
 void RecordingCalls::SetTextColour(float red, float green, float blue, float alpha) {
     calls.push_back("SetTextColour(" + Floats(red, green, blue, alpha) + ")");
+}
+
+void CountingCalls::DrawText(float, float, const char* text) {
+    ++calls;
+    longestText = std::max(longestText, std::strlen(text));
 }

@@ -25,6 +25,21 @@ public:
     void SetTextColour(float red, float green, float blue, float alpha) override;
 };
 
+// Counts calls and keeps the longest text drawn, allocating nothing itself.
+class CountingCalls final : public GameCalls {
+public:
+    long calls = 0;
+    size_t longestText = 0;
+
+    void StartStage(int, int, int, int, const char*) override { ++calls; }
+    void DrawText(float, float, const char* text) override;
+    void DrawPanel(float, float, float, float) override { ++calls; }
+    void DrawHighlight(float, float, float, float) override { ++calls; }
+    void SelectFont(int) override { ++calls; }
+    void SelectMenuColour(int) override { ++calls; }
+    void SetTextColour(float, float, float, float) override { ++calls; }
+};
+
 class FakeGame final : public GameInterface {
 public:
     RecordingCalls record;

@@ -3,23 +3,11 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "run/TrainingState.h"
+#include "PageFixture.h"
 
 namespace {
 
-TrainingState FreshState() {
-    TrainingState state;
-    BuildRallyCatalogue(state.rallies);
-    ResetAllRallies(state);
-    return state;
-}
 
-void Enter(TrainingState& state, int rally) {
-    state.inRally = true;
-    state.rallyIndex = rally;
-    state.stageCursor = -1;
-    StepStageCursor(state, false);
-}
 
 void MarkDriven(TrainingState& state, std::initializer_list<int> stages) {
     for (int j : stages) {
