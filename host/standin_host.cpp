@@ -192,6 +192,8 @@ static const int kCatalogueStageIds[] = {10, 11, 12, 13, 14, 15, 20, 21, 22, 23,
                                          31, 32, 33, 34, 35, 36, 41, 42, 43, 44, 45, 46,
                                          51, 52, 53, 54, 55, 56, 61, 62, 63, 64, 65, 66};
 
+static long g_stageStarts = 0, g_stageStartsWithSetup = 0;
+
 static bool IsCatalogueStage(int id) {
     for (int known : kCatalogueStageIds)
         if (known == id) return true;
@@ -227,13 +229,15 @@ class RecordingGame final : public GameInterface {
 public:
     void StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) override {
         char quoted[600];
+        ++g_stageStarts;
+        if (path) ++g_stageStartsWithSetup;
         LogCall("StartStage(%d, %d, %d, %d, %s)", stageId, carSlot, weather, tyre,
                 path ? QuotedText(quoted, sizeof quoted, path) : "null");
         if (!IsCatalogueStage(stageId) || carSlot < 0 || carSlot > 7 || weather < 0 ||
             weather > 2 || tyre < 0 || tyre > 6)
             Fail(kCheckFailed, "StartStage with an argument out of range");
         if (path && strlen(path) >= 260) Fail(kCheckFailed, "setup path longer than MAX_PATH");
-        if (path && g_setupNameCount > 0 && !IsListedSetupPath(path))
+        if (path && !IsListedSetupPath(path))
             Fail(kCheckFailed, "setup path names no file of SavedGames");
     }
     void DrawText(float x, float y, const char* text) override {
@@ -515,7 +519,7 @@ static float RandomTime() {
 
 static void RandomTraffic(Object* object, unsigned long seed, long count) {
     g_random = seed;
-    ListSetupNames();
+    g_stageStarts = g_stageStartsWithSetup = 0;
     g_quiet = true;
     long calls[4] = {0, 0, 0, 0};
     for (long i = 0; i < count && g_exitCode < kCheckFailed; ++i) {
@@ -540,8 +544,9 @@ static void RandomTraffic(Object* object, unsigned long seed, long count) {
         }
     }
     g_quiet = false;
-    printf("  %ld calls: %ld input, %ld menu, %ld results, %ld result records\n", count, calls[0],
-           calls[1], calls[2], calls[3]);
+    printf("  %ld calls: %ld input, %ld menu, %ld results, %ld result records; "
+           "%ld stages started, %ld with a setup file\n",
+           count, calls[0], calls[1], calls[2], calls[3], g_stageStarts, g_stageStartsWithSetup);
 }
 
 // ---------------------------------------------------------------------------
@@ -600,6 +605,7 @@ static void RunAction(char* line, FILE* script) {
         if (!slot || strlen(name) >= sizeof slot->name) return Fail(kBadScript, "cannot create '%s'", name);
         strcpy(slot->name, name);
         new (&slot->game) RecordingGame();
+        ListSetupNames();  // what the plug-in's scan can see, for the StartStage checks
         slot->plugin = g_create(&slot->game);
         if (!slot->plugin) {
             LogCall("-> null");
