@@ -76,8 +76,8 @@ public:
     void End() {
         if (!folder_[0]) return;
         Put("<rect x=\"0\" y=\"480\" width=\"640\" height=\"40\" fill=\"#ffffff\"/>\n"
-            "<text x=\"8\" y=\"496\" font-size=\"11\" fill=\"#000\">Legend (stand-in host): font 0 = 10 px, "
-            "font 1 = 15 px bold; menu colour 3 = grey, 4 = amber; highlight = blue bar</text>\n"
+            "<text x=\"8\" y=\"496\" font-size=\"11\" fill=\"#000\">Legend: font 0 = 10 px, "
+            "font 1 = 15 px bold; menu colour 3 grey, 4 amber; blue bar = highlight</text>\n"
             "<text x=\"8\" y=\"512\" font-size=\"11\" fill=\"#000\">%s page, frame %d</text>\n</svg>\n",
             kind_, frameNumber_ + 1);
         char path[400];

@@ -1,0 +1,223 @@
+// Measures what a frame of each page costs against its floor, and what
+// construction costs as the game's files grow. A command, not a test:
+//   bench.exe
+// The floor is the same sequence of game-object calls as a frame makes, with
+// every text prepared in advance: what no implementation can go below.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "plugin/TrainingPlugin.h"
+#include "ui/FormatTime.h"
+#include "ui/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A game that does next to nothing with each call, but cannot be skipped.
+class NullGame final : public GameInterface {
+public:
+    uint32_t sink = 0;
+    void TOLLVANE_THISCALL StartStage(int a, int, int, int, const char*) override { sink += static_cast<uint32_t>(a); }
+    void TOLLVANE_THISCALL DrawText(float, float, const char* text) override { sink += static_cast<unsigned char>(text[0]); }
+    void TOLLVANE_THISCALL DrawPanel(float, float, float, float) override { ++sink; }
+    void TOLLVANE_THISCALL DrawHighlight(float, float, float, float) override { ++sink; }
+    void TOLLVANE_THISCALL SelectFont(int f) override { sink += static_cast<uint32_t>(f); }
+    void TOLLVANE_THISCALL SelectMenuColour(int c) override { sink += static_cast<uint32_t>(c); }
+    void TOLLVANE_THISCALL SetTextColour(float, float, float, float) override { ++sink; }
+    void TOLLVANE_THISCALL NotUsed1() override {}
+    void TOLLVANE_THISCALL NotUsed3() override {}
+    void TOLLVANE_THISCALL NotUsed4() override {}
+    void TOLLVANE_THISCALL NotUsed7() override {}
+    void TOLLVANE_THISCALL NotUsed8() override {}
+    void TOLLVANE_THISCALL NotUsed9() override {}
+};
+
+// One recorded game call, replayable with its text prepared.
+struct Call {
+    enum Kind { kText, kPanel, kHighlight, kFont, kMenuColour, kTextColour } kind;
+    float f[4];
+    int i;
+    std::string text;
+};
+
+class RecordingGame final : public GameInterface {
+public:
+    std::vector<Call> calls;
+    void TOLLVANE_THISCALL StartStage(int, int, int, int, const char*) override {}
+    void TOLLVANE_THISCALL DrawText(float x, float y, const char* text) override {
+        calls.push_back({Call::kText, {x, y, 0, 0}, 0, text});
+    }
+    void TOLLVANE_THISCALL DrawPanel(float a, float b, float c, float d) override {
+        calls.push_back({Call::kPanel, {a, b, c, d}, 0, {}});
+    }
+    void TOLLVANE_THISCALL DrawHighlight(float a, float b, float c, float d) override {
+        calls.push_back({Call::kHighlight, {a, b, c, d}, 0, {}});
+    }
+    void TOLLVANE_THISCALL SelectFont(int f) override { calls.push_back({Call::kFont, {}, f, {}}); }
+    void TOLLVANE_THISCALL SelectMenuColour(int c) override { calls.push_back({Call::kMenuColour, {}, c, {}}); }
+    void TOLLVANE_THISCALL SetTextColour(float r, float g, float b, float a) override {
+        calls.push_back({Call::kTextColour, {r, g, b, a}, 0, {}});
+    }
+    void TOLLVANE_THISCALL NotUsed1() override {}
+    void TOLLVANE_THISCALL NotUsed3() override {}
+    void TOLLVANE_THISCALL NotUsed4() override {}
+    void TOLLVANE_THISCALL NotUsed7() override {}
+    void TOLLVANE_THISCALL NotUsed8() override {}
+    void TOLLVANE_THISCALL NotUsed9() override {}
+};
+
+void Replay(GameInterface& game, const std::vector<Call>& calls) {
+    for (const Call& c : calls) {
+        switch (c.kind) {
+        case Call::kText: game.DrawText(c.f[0], c.f[1], c.text.c_str()); break;
+        case Call::kPanel: game.DrawPanel(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        case Call::kHighlight: game.DrawHighlight(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        case Call::kFont: game.SelectFont(c.i); break;
+        case Call::kMenuColour: game.SelectMenuColour(c.i); break;
+        case Call::kTextColour: game.SetTextColour(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        }
+    }
+}
+
+// Nanoseconds per run of `work`, the best of several rounds.
+template <typename Work>
+double NanosecondsPer(long repeats, Work work, int rounds = 5) {
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = Clock::now();
+        for (long i = 0; i < repeats; ++i) work();
+        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        best = std::min(best, ns / static_cast<double>(repeats));
+    }
+    return best;
+}
+
+BestResult Best(int stageId, float split1, float split2, float stageTime) {
+    BestResult r;
+    std::memset(&r, 0, sizeof r);
+    r.stageId = stageId;
+    r.split1 = split1;
+    r.split2 = split2;
+    r.stageTime = stageTime;
+    return r;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    FILE* file = std::fopen(path.string().c_str(), "wb");
+    if (!file) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+struct Folder {
+    fs::path path;
+    fs::path previous;
+    Folder() {
+        previous = fs::current_path();
+        path = fs::temp_directory_path() / ("tollvane-bench-" + std::to_string(std::rand()));
+        fs::create_directories(path / "SavedGames");
+        fs::current_path(path);
+    }
+    ~Folder() {
+        fs::current_path(previous);
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+double ConstructionMicroseconds(long repeats, int rounds) {
+    NullGame game;
+    return NanosecondsPer(
+               repeats,
+               [&] {
+                   PluginInterface* plugin = TrainingPlugin::Create(&game);
+                   if (plugin) plugin->DeletingDestructor(PluginInterface::kFreeStorage);
+               },
+               rounds) /
+           1000.0;
+}
+
+}  // namespace
+
+int main() {
+    std::printf("Tollvane benchmark (frame times are the best of 5 rounds)\n\n");
+
+    // The seven-stage rally, a personal best for every stage, half the stages driven.
+    Folder folder;
+    NullGame nullGame;
+    RecordingGame recorder;
+    TrainingPlugin* plugin = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&nullGame));
+    TrainingPlugin* recorded = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&recorder));
+    if (!plugin || !recorded) return 1;
+    for (TrainingPlugin* p : {plugin, recorded}) {
+        for (int id : {20, 21, 22, 23, 24, 25, 71}) p->bestResults.push_back(Best(id, 30.5f, 61.25f, 95.125f));
+        p->DrawMenuPage();
+        p->HandleMenuInput(0, false, false, false, false, true);  // Great Britain
+        p->DrawMenuPage();
+        const float times[] = {94.5f, 96.75f, 0.0f};
+        for (float t : times) {
+            p->HandleMenuInput(0, false, false, false, false, true);
+            p->RecordStageResult(30.0f, 61.0f, t, 0);
+        }
+        p->HandleMenuInput(0, false, false, false, false, true);
+        p->RecordStageResult(29.0f, 60.0f, 93.25f, 0);
+    }
+
+    struct Page {
+        const char* name;
+        void (TrainingPlugin::*draw)();
+    };
+    const Page pages[] = {{"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage},
+                          {"results page", &TrainingPlugin::DrawResultsPage}};
+    for (const Page& page : pages) {
+        recorder.calls.clear();
+        (recorded->*page.draw)();
+        const std::vector<Call> frame = recorder.calls;
+        const double drawn = NanosecondsPer(200000, [&] { (plugin->*page.draw)(); });
+        const double floor = NanosecondsPer(200000, [&] { Replay(nullGame, frame); });
+        std::printf("%-34s %4zu game calls  %8.0f ns/frame  floor %6.0f ns  ratio %5.1f\n", page.name,
+                    frame.size(), drawn, floor, drawn / floor);
+    }
+
+    // Where a frame's time goes: its text composition.
+    char text[256];
+    char time[kTimeTextSize];
+    volatile float seconds = 95.125f;
+    const double compose = NanosecondsPer(200000, [&] { Compose(text, sizeof text, "%i) %s", 3, "Britain 3"); });
+    const double formatTime = NanosecondsPer(200000, [&] { FormatTime(time, seconds, true); });
+    std::printf("\none bounded formatted print (Compose)    %6.0f ns\n", compose);
+    std::printf("one FormatTime                           %6.0f ns\n", formatTime);
+    std::printf("\n");
+    plugin->DeletingDestructor(PluginInterface::kFreeStorage);
+    recorded->DeletingDestructor(PluginInterface::kFreeStorage);
+
+    // Construction as the files grow.
+    for (long records : {0L, 1000L, 100000L}) {
+        std::string bytes(12, '\0');
+        for (long k = 0; k < records; ++k) {
+            BestResult r = Best(static_cast<int>(10 + k % 60), 30.0f, 60.0f, 90.0f);
+            bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        WriteFile("SavedGames/pfresult.rst", bytes);
+        std::printf("construction, %6ld personal-best records   %10.1f us\n", records,
+                    records >= 100000 ? ConstructionMicroseconds(1, 1) : ConstructionMicroseconds(20, 3));
+    }
+    fs::remove("SavedGames/pfresult.rst");
+    long made = 0;
+    for (long setups : {0L, 100L, 1000L}) {
+        for (; made < setups; ++made)
+            WriteFile("SavedGames/" + std::to_string(made % 8) + "_setup" + std::to_string(made) + ".lsp", "");
+        std::printf("construction, %6ld setup files            %10.1f us\n", setups,
+                    ConstructionMicroseconds(setups >= 1000 ? 5 : 20, 3));
+    }
+    return 0;
+}
