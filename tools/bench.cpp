@@ -22,8 +22,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The slots the plug-in never calls.
+class BenchGame : public GameInterface {
+public:
+    void TOLLVANE_THISCALL NotUsed1() override {}
+    void TOLLVANE_THISCALL NotUsed3() override {}
+    void TOLLVANE_THISCALL NotUsed4() override {}
+    void TOLLVANE_THISCALL NotUsed7() override {}
+    void TOLLVANE_THISCALL NotUsed8() override {}
+    void TOLLVANE_THISCALL NotUsed9() override {}
+};
+
 // A game that does next to nothing with each call, but cannot be skipped.
-class NullGame final : public GameInterface {
+class NullGame final : public BenchGame {
 public:
     uint32_t sink = 0;
     void TOLLVANE_THISCALL StartStage(int a, int, int, int, const char*) override { sink += static_cast<uint32_t>(a); }
@@ -33,12 +44,6 @@ public:
     void TOLLVANE_THISCALL SelectFont(int f) override { sink += static_cast<uint32_t>(f); }
     void TOLLVANE_THISCALL SelectMenuColour(int c) override { sink += static_cast<uint32_t>(c); }
     void TOLLVANE_THISCALL SetTextColour(float, float, float, float) override { ++sink; }
-    void TOLLVANE_THISCALL NotUsed1() override {}
-    void TOLLVANE_THISCALL NotUsed3() override {}
-    void TOLLVANE_THISCALL NotUsed4() override {}
-    void TOLLVANE_THISCALL NotUsed7() override {}
-    void TOLLVANE_THISCALL NotUsed8() override {}
-    void TOLLVANE_THISCALL NotUsed9() override {}
 };
 
 // One recorded game call, replayable with its text prepared.
@@ -49,7 +54,7 @@ struct Call {
     std::string text;
 };
 
-class RecordingGame final : public GameInterface {
+class RecordingGame final : public BenchGame {
 public:
     std::vector<Call> calls;
     void TOLLVANE_THISCALL StartStage(int, int, int, int, const char*) override {}
@@ -67,12 +72,6 @@ public:
     void TOLLVANE_THISCALL SetTextColour(float r, float g, float b, float a) override {
         calls.push_back({Call::kTextColour, {r, g, b, a}, 0, {}});
     }
-    void TOLLVANE_THISCALL NotUsed1() override {}
-    void TOLLVANE_THISCALL NotUsed3() override {}
-    void TOLLVANE_THISCALL NotUsed4() override {}
-    void TOLLVANE_THISCALL NotUsed7() override {}
-    void TOLLVANE_THISCALL NotUsed8() override {}
-    void TOLLVANE_THISCALL NotUsed9() override {}
 };
 
 void Replay(GameInterface& game, const std::vector<Call>& calls) {
