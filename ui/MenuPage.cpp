@@ -63,9 +63,7 @@ void DrawStageRow(const TrainingState& state, GameCalls& game, const StageEntry&
     char time[kTimeTextSize];
     SetWhite(game);
     game.DrawText(20.0f, y, Compose(text, sizeof text, "%i) %s", index + 1, stage.title));
-    const char* timeText = stage.driven && stage.stageTime == 0.0f
-                               ? "DNF"
-                               : FormatTime(time, stage.stageTime, false);
+    const char* timeText = DidNotFinish(stage) ? "DNF" : FormatTime(time, stage.stageTime, false);
     game.DrawText(140.0f, y,
                   Compose(text, sizeof text, "%s  (%s)", timeText, WeatherName(stage.weatherUsed)));
     const BestResult* best = FindBestResult(state.bestResults, stage.stageId);
@@ -102,7 +100,7 @@ void DrawRallyMenu(TrainingState& state, GameCalls& game) {
     const int count = static_cast<int>(rally.stages.size());
     for (int j = 0; j < count; ++j, y += kTableStep) {
         const StageEntry& stage = rally.stages[j];
-        dnf = dnf || (stage.driven && stage.stageTime == 0.0f);
+        dnf = dnf || DidNotFinish(stage);
         DrawStageRow(state, game, stage, j, y, sum, text);
     }
 

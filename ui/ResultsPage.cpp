@@ -36,7 +36,7 @@ void DrawResultsPage(const TrainingState& state, GameCalls& game) {
     game.SelectFont(0);
     game.SelectMenuColour(3);
     if (!stage) return;
-    if (stage->driven && stage->stageTime == 0.0f) {
+    if (DidNotFinish(*stage)) {
         game.DrawText(200.0f, 125.0f, "Did Not Finish");
         return;
     }
