@@ -7,6 +7,7 @@
 
 namespace {
 
+// `label` may lie in `text`: it is drawn before `text` is reused.
 void DrawTimeRow(GameCalls& game, float y, const char* label, float time, const float* best,
                  char (&text)[kRowTextSize]) {
     char timeText[kTimeTextSize];
