@@ -478,9 +478,11 @@ static void CheckExpectBlock(FILE* script) {
         }
         ++index;
     }
-    if (!mismatch && (index != g_logCount || g_logOverflow))
+    if (mismatch) return;
+    if (index != g_logCount || g_logOverflow)
         Fail(kCheckFailed, "expect block from line %d: %d calls expected, %d made", firstLine, index, g_logCount);
-    if (!mismatch && !(index != g_logCount || g_logOverflow)) printf("  (as expected: %d calls)\n", index);
+    else
+        printf("  (as expected: %d calls)\n", index);
 }
 
 static void CheckExpectLine(const char* text) {

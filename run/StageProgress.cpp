@@ -6,6 +6,10 @@ const RallyEntry* EnteredRally(const TrainingState& state) {
     return &state.rallies[state.rallyIndex];
 }
 
+RallyEntry* EnteredRally(TrainingState& state) {
+    return const_cast<RallyEntry*>(EnteredRally(static_cast<const TrainingState&>(state)));
+}
+
 bool IsComplete(const RallyEntry& rally) {
     for (const StageEntry& stage : rally.stages)
         if (!stage.driven) return false;
@@ -44,8 +48,9 @@ void StepStageCursor(TrainingState& state, bool backwards) {
 }
 
 void RecordStageResult(TrainingState& state, float split1, float split2, float stageTime) {
-    if (state.rallyIndex < 0 || state.rallyIndex >= static_cast<int>(state.rallies.size())) return;
-    RallyEntry& rally = state.rallies[state.rallyIndex];
+    RallyEntry* entered = EnteredRally(state);
+    if (!entered) return;
+    RallyEntry& rally = *entered;
     if (state.stageCursor < 0 || state.stageCursor >= static_cast<int>(rally.stages.size())) return;
     StageEntry& stage = rally.stages[state.stageCursor];
     stage.driven = true;

@@ -48,6 +48,7 @@ void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, b
 
 // The rally at rallyIndex, or null when it names none.
 const RallyEntry* EnteredRally(const TrainingState& state);
+RallyEntry* EnteredRally(TrainingState& state);
 bool IsComplete(const RallyEntry& rally);  // every stage driven; true without stages
 
 // A driven stage without a stage time: it was not finished.

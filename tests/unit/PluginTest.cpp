@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "AllocationCounter.h"
 #include "RecordingGame.h"
 #include "TempFolder.h"
