@@ -1,41 +1,46 @@
 #include "CarSetups.h"
 
-#include <windows.h>
-
 #include <cstring>
 
-#include "ui/Text.h"
+#include "ports/FolderSearch.h"
+#include "text/Text.h"
 
 namespace {
 
 // Closes the search however the listing ends, a failed allocation included.
-struct SearchHandle {
-    HANDLE handle;
-    ~SearchHandle() {
-        if (handle != INVALID_HANDLE_VALUE) FindClose(handle);
-    }
-};
+class OpenSearch {
+public:
+    explicit OpenSearch(FolderSearch& search) : search_(search) {}
+    ~OpenSearch() { search_.Close(); }
+    OpenSearch(const OpenSearch&) = delete;
+    OpenSearch& operator=(const OpenSearch&) = delete;
 
-void KeepName(std::vector<std::string>& names, const char* name) {
-    if (std::strlen(name) <= static_cast<size_t>(kMaxSetupName)) names.emplace_back(name);
-}
+private:
+    FolderSearch& search_;
+};
 
 }  // namespace
 
-void ScanCarSetups(CarEntry (&cars)[kCarSlots]) {
+const char* SetupPattern(int slot, char (&pattern)[32]) {
+    return Compose(pattern, sizeof pattern, "SavedGames\\%i*.lsp", slot);
+}
+
+bool IsKeptSetupName(const char* name) {
+    return std::strlen(name) <= static_cast<size_t>(kMaxSetupName);
+}
+
+void ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search) {
     for (int slot = 0; slot < kCarSlots; ++slot) {
         CarEntry& car = cars[slot];
         car.title = CarTitle(slot);
         car.setupChoice = -1;
 
         char pattern[32];
-        Compose(pattern, sizeof pattern, "SavedGames\\%i*.lsp", slot);
-        WIN32_FIND_DATAA found;
-        SearchHandle search{FindFirstFileA(pattern, &found)};
-        if (search.handle == INVALID_HANDLE_VALUE) continue;
-        do {
-            KeepName(car.setupFiles, found.cFileName);
-        } while (FindNextFileA(search.handle, &found));
+        const char* name = search.First(SetupPattern(slot, pattern));
+        if (!name) continue;
+        OpenSearch open(search);
+        for (; name; name = search.Next())
+            if (IsKeptSetupName(name)) car.setupFiles.emplace_back(name);
     }
 }
 

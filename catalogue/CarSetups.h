@@ -1,5 +1,6 @@
 // The car setup files saved in the game's "SavedGames" folder, listed once per
-// car slot, and the label and path of a car's chosen setup.
+// car slot through the platform's folder search, and the label and path of a
+// car's chosen setup.
 //
 // Limits: a name is kept only when "SavedGames\" plus the name fits a MAX_PATH
 // path with its terminator (248 characters at most); longer names are skipped
@@ -12,6 +13,8 @@
 
 #include "Catalogue.h"
 
+class FolderSearch;
+
 struct CarEntry {
     const char* title = nullptr;  // borrowed constant text
     int setupChoice = -1;         // -1: the game's default setup; else index into setupFiles
@@ -22,10 +25,16 @@ constexpr int kPathSize = 260;        // MAX_PATH, with the terminator
 constexpr int kLabelSize = 256;       // working copy of a name, with the terminator
 constexpr int kMaxSetupName = kPathSize - 1 - 11;  // after "SavedGames\"
 
+// The search pattern of a car slot: "SavedGames\<slot>*.lsp".
+const char* SetupPattern(int slot, char (&pattern)[32]);
+
+// Whether a name the search returned becomes one of the slot's setups.
+bool IsKeptSetupName(const char* name);
+
 // Fills every slot: title, setupChoice -1 and the names the folder search
-// returns for "SavedGames\<slot>*.lsp". Throws std::bad_alloc; no search
-// handle is left open then.
-void ScanCarSetups(CarEntry (&cars)[kCarSlots]);
+// returns for the slot's pattern. Throws std::bad_alloc; the search is closed
+// then too.
+void ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search);
 
 // "Default" while no setup is chosen; otherwise the chosen name between its
 // first '_' and its last '.', written into `label` (kLabelSize characters).

@@ -2,8 +2,9 @@
 // Wine's windows.h does not compile for the MSVC target with clang.
 #pragma once
 
+#include <stdint.h>
+
 typedef unsigned long DWORD;
-typedef void* HANDLE;
 
 struct ExceptionRecord {
     DWORD code;
@@ -27,7 +28,6 @@ __declspec(dllimport) DWORD __stdcall GetTempPathA(DWORD size, char* buffer);
 __declspec(dllimport) DWORD __stdcall GetCurrentProcessId(void);
 __declspec(dllimport) DWORD __stdcall GetTickCount(void);
 __declspec(dllimport) int __stdcall SetCurrentDirectoryA(const char* path);
-__declspec(dllimport) DWORD __stdcall GetCurrentDirectoryA(DWORD size, char* buffer);
 __declspec(dllimport) int __stdcall CreateDirectoryA(const char* path, void* security);
 }
 

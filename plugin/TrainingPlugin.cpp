@@ -2,8 +2,9 @@
 
 #include <new>
 
-#include "run/GameCalls.h"
-#include "ui/Pages.h"
+#include "pages/Pages.h"
+#include "ports/GameCalls.h"
+#include "win32/Adapters.h"
 
 namespace {
 
@@ -32,11 +33,9 @@ private:
 }  // namespace
 
 TrainingPlugin::TrainingPlugin(GameInterface* game) : game(game) {
-    BuildRallyCatalogue(rallies);
-    rowCount = static_cast<int>(rallies.size());  // input before the first frame wraps over the list
-    ResetAllRallies(*this);
-    ScanCarSetups(cars);
-    LoadBestResults(bestResults, SendDebugString);
+    Win32FolderSearch folders;
+    Win32ResultsFile results;
+    BuildTrainingState(*this, folders, results, SendDebugString);
 }
 
 PluginInterface* TrainingPlugin::Create(GameInterface* game) noexcept {

@@ -1,40 +1,39 @@
 #include "BestResults.h"
 
-#include <windows.h>
-
-#include "ui/Text.h"
+#include "ports/ResultsSource.h"
+#include "text/Text.h"
 
 namespace {
 
-constexpr LONG kHeaderSize = 12;
+// Closes the file however the reading ends, a failed allocation included.
+class OpenFile {
+public:
+    explicit OpenFile(ResultsSource& source) : source_(source) {}
+    ~OpenFile() { source_.Close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
 
-struct FileHandle {
-    HANDLE handle;
-    ~FileHandle() {
-        if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-    }
+private:
+    ResultsSource& source_;
 };
 
 }  // namespace
 
-void SendDebugString(const char* message) { OutputDebugStringA(message); }
-
-bool LoadBestResults(std::vector<BestResult>& results, DebugOut debugOut) {
+bool LoadBestResults(std::vector<BestResult>& results, ResultsSource& source, DebugOut debugOut) {
     results.clear();
-    FileHandle file{CreateFileA("SavedGames\\pfresult.rst", GENERIC_READ, FILE_SHARE_READ,
-                                nullptr, OPEN_EXISTING, 0, nullptr)};
-    if (file.handle == INVALID_HANDLE_VALUE) {
+    if (!source.Open(kResultsPath)) {
         debugOut("Open File failed");
         return false;
     }
-    SetFilePointer(file.handle, kHeaderSize, nullptr, FILE_BEGIN);
+    OpenFile open(source);
+    source.SeekFromStart(kResultsHeaderSize);
     debugOut("set pointer");
     char sizeText[32];
     debugOut(Compose(sizeText, sizeof sizeText, "size=%i", static_cast<int>(sizeof(BestResult))));
     for (;;) {
         BestResult record;
-        DWORD got = 0;
-        if (!ReadFile(file.handle, &record, sizeof record, &got, nullptr)) break;
+        uint32_t got = 0;
+        if (!source.Read(&record, sizeof record, got)) break;
         debugOut("read from file");
         if (got < sizeof record) break;
         debugOut("checked size");

@@ -1,9 +1,7 @@
-#include "GameCalls.h"
 #include "TrainingState.h"
+#include "ports/GameCalls.h"
 
 namespace {
-
-enum RallyMenuRow { kContinueRow, kCarRow, kWeatherRow, kTyreRow, kSetupRow, kResetRow, kLeaveRow };
 
 // value + step, wrapped into [low, high].
 int Wrap(int value, int step, int low, int high) {

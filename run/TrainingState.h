@@ -12,9 +12,12 @@
 
 #include "catalogue/CarSetups.h"
 #include "catalogue/Catalogue.h"
+#include "ports/DebugSink.h"
 #include "results/BestResults.h"
 
+class FolderSearch;
 class GameCalls;
+class ResultsSource;
 
 struct TrainingState {
     std::vector<BestResult> bestResults;
@@ -32,8 +35,26 @@ struct TrainingState {
     CarEntry cars[kCarSlots];
 };
 
-constexpr int kRallyMenuRows = 7;
+// The rows of the rally menu, in their order on the page; input and page both
+// go by these names.
+enum RallyMenuRow : int {
+    kContinueRow,  // "Continue: ..." or "Finish"
+    kCarRow,
+    kWeatherRow,
+    kTyreRow,
+    kSetupRow,
+    kResetRow,
+    kLeaveRow,
+    kRallyMenuRows
+};
 constexpr char kEscape = 27;
+
+// Construction's steps after the fields have their start values: the rally
+// catalogue, the reset of every rally, the setup scan and the personal bests,
+// in this order. Throws std::bad_alloc when a list cannot grow; whatever it
+// opened is closed then.
+void BuildTrainingState(TrainingState& state, FolderSearch& folders, ResultsSource& results,
+                        DebugOut debugOut);
 
 void ResetAllRallies(TrainingState& state);
 void ResetRally(TrainingState& state, int index);

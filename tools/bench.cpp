@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "plugin/TrainingPlugin.h"
-#include "ui/FormatTime.h"
-#include "ui/Text.h"
+#include "testsupport/FakeGame.h"
+#include "testsupport/Records.h"
+#include "text/FormatTime.h"
+#include "text/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -47,46 +49,21 @@ public:
     void TOLLVANE_THISCALL SetTextColour(float, float, float, float) override { ++sink; }
 };
 
-// One recorded game call, replayable with its text prepared.
-struct Call {
-    enum Kind { kText, kPanel, kHighlight, kFont, kMenuColour, kTextColour } kind;
-    float f[4];
-    int i;
-    std::string text;
-};
-
-class RecordingGame final : public BenchGame {
+// Hands each replayed call to the game object's own slot.
+class SlotCalls final : public GameCalls {
 public:
-    std::vector<Call> calls;
-    void TOLLVANE_THISCALL StartStage(int, int, int, int, const char*) override {}
-    void TOLLVANE_THISCALL DrawText(float x, float y, const char* text) override {
-        calls.push_back({Call::kText, {x, y, 0, 0}, 0, text});
-    }
-    void TOLLVANE_THISCALL DrawPanel(float a, float b, float c, float d) override {
-        calls.push_back({Call::kPanel, {a, b, c, d}, 0, {}});
-    }
-    void TOLLVANE_THISCALL DrawHighlight(float a, float b, float c, float d) override {
-        calls.push_back({Call::kHighlight, {a, b, c, d}, 0, {}});
-    }
-    void TOLLVANE_THISCALL SelectFont(int f) override { calls.push_back({Call::kFont, {}, f, {}}); }
-    void TOLLVANE_THISCALL SelectMenuColour(int c) override { calls.push_back({Call::kMenuColour, {}, c, {}}); }
-    void TOLLVANE_THISCALL SetTextColour(float r, float g, float b, float a) override {
-        calls.push_back({Call::kTextColour, {r, g, b, a}, 0, {}});
-    }
-};
+    explicit SlotCalls(GameInterface& game) : game_(game) {}
+    void StartStage(int a, int b, int c, int d, const char* path) override { game_.StartStage(a, b, c, d, path); }
+    void DrawText(float x, float y, const char* text) override { game_.DrawText(x, y, text); }
+    void DrawPanel(float a, float b, float c, float d) override { game_.DrawPanel(a, b, c, d); }
+    void DrawHighlight(float a, float b, float c, float d) override { game_.DrawHighlight(a, b, c, d); }
+    void SelectFont(int f) override { game_.SelectFont(f); }
+    void SelectMenuColour(int c) override { game_.SelectMenuColour(c); }
+    void SetTextColour(float r, float g, float b, float a) override { game_.SetTextColour(r, g, b, a); }
 
-void Replay(GameInterface& game, const std::vector<Call>& calls) {
-    for (const Call& c : calls) {
-        switch (c.kind) {
-        case Call::kText: game.DrawText(c.f[0], c.f[1], c.text.c_str()); break;
-        case Call::kPanel: game.DrawPanel(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        case Call::kHighlight: game.DrawHighlight(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        case Call::kFont: game.SelectFont(c.i); break;
-        case Call::kMenuColour: game.SelectMenuColour(c.i); break;
-        case Call::kTextColour: game.SetTextColour(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        }
-    }
-}
+private:
+    GameInterface& game_;
+};
 
 // Nanoseconds per run of `work`, the best of several rounds.
 template <typename Work>
@@ -99,16 +76,6 @@ double NanosecondsPer(long repeats, Work work, int rounds = 5) {
         best = std::min(best, ns / static_cast<double>(repeats));
     }
     return best;
-}
-
-BestResult Best(int stageId, float split1, float split2, float stageTime) {
-    BestResult r;
-    std::memset(&r, 0, sizeof r);
-    r.stageId = stageId;
-    r.split1 = split1;
-    r.split2 = split2;
-    r.stageTime = stageTime;
-    return r;
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -154,12 +121,12 @@ int main() {
     // The seven-stage rally, a personal best for every stage, half the stages driven.
     Folder folder;
     NullGame nullGame;
-    RecordingGame recorder;
+    FakeGame recorder;
     TrainingPlugin* plugin = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&nullGame));
     TrainingPlugin* recorded = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&recorder));
     if (!plugin || !recorded) return 1;
     for (TrainingPlugin* p : {plugin, recorded}) {
-        for (int id : {20, 21, 22, 23, 24, 25, 71}) p->bestResults.push_back(Best(id, 30.5f, 61.25f, 95.125f));
+        for (int id : {20, 21, 22, 23, 24, 25, 71}) p->bestResults.push_back(BestRecord(id, 30.5f, 61.25f, 95.125f));
         p->DrawMenuPage();
         p->HandleMenuInput(0, false, false, false, false, true);  // Great Britain
         p->DrawMenuPage();
@@ -179,11 +146,12 @@ int main() {
     const Page pages[] = {{"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage},
                           {"results page", &TrainingPlugin::DrawResultsPage}};
     for (const Page& page : pages) {
-        recorder.calls.clear();
+        recorder.record.Clear();
         (recorded->*page.draw)();
-        const std::vector<Call> frame = recorder.calls;
+        const std::vector<GameCall> frame = recorder.record.made;
+        SlotCalls floorCalls(nullGame);
         const double drawn = NanosecondsPer(200000, [&] { (plugin->*page.draw)(); });
-        const double floor = NanosecondsPer(200000, [&] { Replay(nullGame, frame); });
+        const double floor = NanosecondsPer(200000, [&] { Replay(floorCalls, frame); });
         std::printf("%-34s %4zu game calls  %8.0f ns/frame  floor %6.0f ns  ratio %5.1f\n", page.name,
                     frame.size(), drawn, floor, drawn / floor);
     }
@@ -204,7 +172,7 @@ int main() {
     for (long records : {0L, 1000L, 100000L}) {
         std::string bytes(12, '\0');
         for (long k = 0; k < records; ++k) {
-            BestResult r = Best(static_cast<int>(10 + k % 60), 30.0f, 60.0f, 90.0f);
+            BestResult r = BestRecord(static_cast<int>(10 + k % 60), 30.0f, 60.0f, 90.0f);
             bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
         }
         WriteFile("SavedGames/pfresult.rst", bytes);

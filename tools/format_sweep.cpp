@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "../tests/unit/TimeReference.h"
-#include "ui/FormatTime.h"
+#include "testsupport/TimeReference.h"
+#include "text/FormatTime.h"
 
 namespace {
 

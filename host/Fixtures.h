@@ -1,0 +1,15 @@
+// The files a script sets up: a temporary folder made current (and removed
+// at the end, or when a new one is made), folders, empty files and results
+// files. Owns the temporary folder's name.
+#pragma once
+
+namespace fixtures {
+
+void MakeTempDir();
+void LeaveTempDir();  // removes the temporary folder, if there is one
+
+// The actions; each reports its own failures. `cursor` holds the line's words.
+void ChangeFolder(char* cursor, const char* verb);  // cd, mkdir, touch
+void WriteBestFile(char* cursor);                  // bestfile PATH ID S1 S2 T ...
+
+}  // namespace fixtures

@@ -1,0 +1,44 @@
+#include "Words.h"
+
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+
+char* NextWord(char** cursor) {
+    char* p = *cursor;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (!*p) {
+        *cursor = p;
+        return nullptr;
+    }
+    char* start = p;
+    while (*p && *p != ' ' && *p != '\t') ++p;
+    if (*p) *p++ = '\0';
+    *cursor = p;
+    return start;
+}
+
+bool ParseInt(const char* word, long* value) {
+    if (!word) return false;
+    char* end = nullptr;
+    *value = strtol(word, &end, 0);
+    return end != word && *end == '\0';
+}
+
+bool ParseFloat(const char* word, float* value) {
+    if (!word) return false;
+    if (word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+        char* end = nullptr;
+        unsigned long bits = strtoul(word, &end, 16);
+        if (*end != '\0') return false;
+        unsigned int b = static_cast<unsigned int>(bits);
+        memcpy(value, &b, sizeof b);
+        return true;
+    }
+    if (strcmp(word, "nan") == 0) { *value = static_cast<float>(NAN); return true; }
+    if (strcmp(word, "inf") == 0) { *value = static_cast<float>(INFINITY); return true; }
+    if (strcmp(word, "-inf") == 0) { *value = -static_cast<float>(INFINITY); return true; }
+    char* end = nullptr;
+    *value = static_cast<float>(strtod(word, &end));
+    return end != word && *end == '\0';
+}

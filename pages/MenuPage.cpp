@@ -1,0 +1,139 @@
+#include "Colours.h"
+#include "Pages.h"
+#include "ports/GameCalls.h"
+#include "run/TrainingState.h"
+#include "text/FormatTime.h"
+#include "text/Text.h"
+
+const char* const kMenuTitle = "Quenmoor";
+
+namespace {
+
+// Positions on the game's screen, y growing down.
+constexpr float kListX = 73.0f;     // heading and rows of the rally list
+constexpr float kMenuX = 35.0f;     // heading and rows of the rally menu
+constexpr float kHeadingY = 49.0f;
+constexpr float kRowStep = 21.0f;   // rows of both lists; also the highlight's height
+constexpr float kFirstRowY = 91.0f;
+constexpr float kHighlightAbove = 2.0f;  // the bar starts this far above its row
+constexpr float kHighlightWidth = 280.0f;
+constexpr float kTableTop = 250.0f;  // first stage row
+constexpr float kTableStep = 17.0f;
+constexpr float kTotalGap = 5.0f;    // the total row lies this much below the next stage row
+constexpr float kNumberX = 20.0f;    // stage table: number and title, "Total"
+constexpr float kTimeX = 140.0f;     // stage table: time and weather, the total
+constexpr float kDifferenceX = 230.0f;  // stage table: personal best or difference, the sum
+
+float RowY(int row) { return kFirstRowY + static_cast<float>(row) * kRowStep; }
+
+void DrawHighlight(GameCalls& game, int cursor) {
+    game.DrawHighlight(0.0f, RowY(cursor) - kHighlightAbove, kHighlightWidth, kRowStep);
+}
+
+void DrawBanner(GameCalls& game) {
+    game.SelectMenuColour(3);
+    game.SelectFont(0);
+    game.DrawText(10.0f, 450.0f, "Tollvane plugin v0.2 by quillfen");
+}
+
+void DrawRallyList(TrainingState& state, GameCalls& game) {
+    game.SelectMenuColour(4);
+    game.SelectFont(1);
+    game.DrawText(kListX, kHeadingY, kMenuTitle);
+    DrawHighlight(game, state.mainCursor);
+    game.SelectMenuColour(3);
+    const int count = static_cast<int>(state.rallies.size());
+    for (int i = 0; i < count; ++i) game.DrawText(kListX, RowY(i), state.rallies[i].country);
+    state.rowCount = count;
+}
+
+const char* RallyMenuRowText(const TrainingState& state, const RallyEntry& rally, RallyMenuRow row,
+                             char (&text)[kRowTextSize]) {
+    switch (row) {
+    case kContinueRow:
+        if (IsComplete(rally)) return "Finish";
+        return Compose(text, sizeof text, "Continue: %s (%i of %i)",
+                       rally.stages[state.stageCursor].title, state.stageCursor + 1,
+                       static_cast<int>(rally.stages.size()));
+    case kCarRow: return Compose(text, sizeof text, "Car: %s", state.cars[state.carIndex].title);
+    case kWeatherRow: return Compose(text, sizeof text, "Weather: %s", WeatherName(state.weather));
+    case kTyreRow: return Compose(text, sizeof text, "Tyres: %s", TyreName(state.tyre));
+    case kSetupRow: {
+        char label[kLabelSize];
+        return Compose(text, sizeof text, "Setup: %s",
+                       SetupLabel(state.cars[state.carIndex], label));
+    }
+    case kResetRow: return "Reset Times";
+    case kLeaveRow:
+    case kRallyMenuRows: break;
+    }
+    return Compose(text, sizeof text, "Leave %s", rally.country);
+}
+
+// One row of the stage table; adds the stage's difference to `sum`.
+void DrawStageRow(const TrainingState& state, GameCalls& game, const StageEntry& stage, int index,
+                  float y, float& sum, char (&text)[kRowTextSize]) {
+    char time[kTimeTextSize];
+    SetWhite(game);
+    game.DrawText(kNumberX, y, Compose(text, sizeof text, "%i) %s", index + 1, stage.title));
+    const char* timeText = DidNotFinish(stage) ? "DNF" : FormatTime(time, stage.stageTime, false);
+    game.DrawText(kTimeX, y,
+                  Compose(text, sizeof text, "%s  (%s)", timeText, WeatherName(stage.weatherUsed)));
+    const BestResult* best = FindBestResult(state.bestResults, stage.stageId);
+    if (!best) return;
+    if (stage.stageTime == 0.0f) {
+        FormatTime(time, best->stageTime, false);
+    } else {
+        const double difference =
+            static_cast<double>(stage.stageTime) - static_cast<double>(best->stageTime);
+        sum = static_cast<float>(static_cast<double>(sum) + difference);
+        SetDifferenceColour(game, difference);
+        FormatTime(time, static_cast<float>(difference), true);
+    }
+    game.DrawText(kDifferenceX, y, CopyText(text, sizeof text, time));
+}
+
+void DrawRallyMenu(TrainingState& state, GameCalls& game) {
+    const RallyEntry& rally = state.rallies[state.rallyIndex];
+    char text[kRowTextSize];
+    state.rowCount = kRallyMenuRows;
+    game.SelectMenuColour(4);
+    game.SelectFont(1);
+    game.DrawText(kMenuX, kHeadingY, Compose(text, sizeof text, "Rally %s", rally.country));
+    DrawHighlight(game, state.rallyCursor);
+    game.SelectMenuColour(3);
+    for (int row = 0; row < kRallyMenuRows; ++row)
+        game.DrawText(kMenuX, RowY(row),
+                      RallyMenuRowText(state, rally, static_cast<RallyMenuRow>(row), text));
+    game.SelectMenuColour(3);
+    game.SelectFont(0);
+
+    float sum = 0.0f;
+    float y = kTableTop;
+    bool dnf = false;
+    const int count = static_cast<int>(rally.stages.size());
+    for (int j = 0; j < count; ++j, y += kTableStep) {
+        const StageEntry& stage = rally.stages[j];
+        dnf = dnf || DidNotFinish(stage);
+        DrawStageRow(state, game, stage, j, y, sum, text);
+    }
+
+    y += kTotalGap;
+    char time[kTimeTextSize];
+    SetWhite(game);
+    game.DrawText(kNumberX, y, "Total");
+    game.DrawText(kTimeX, y, dnf ? "DNF" : FormatTime(time, rally.totalTime, false));
+    SetDifferenceColour(game, sum);
+    game.DrawText(kDifferenceX, y, FormatTime(time, sum, true));
+}
+
+}  // namespace
+
+void DrawMenuPage(TrainingState& state, GameCalls& game) {
+    game.DrawPanel(300.0f, 0.0f, 300.0f, 480.0f);
+    if (state.inRally)
+        DrawRallyMenu(state, game);
+    else
+        DrawRallyList(state, game);
+    DrawBanner(game);
+}

@@ -1,0 +1,182 @@
+// Fuzz target: a sequence of the game's calls on one training run (menu
+// input with any flags and keys, results with any float bits, both pages in
+// both modes). After every call the run's invariants must hold, every text
+// drawn must be terminated within the 256-character row text, and every
+// StartStage must carry a catalogue stage, car 0-7, weather 0-2, tyre 0-6 and
+// a path that names one of that car's listed setups, or null.
+//
+// Sequences the game never makes (a second result with no stage started in
+// between) can take the run outside the totals' invariants by the very step
+// rules; the exact totals are checked only while no stage of the rally has
+// had two results since its reset, and the weaker rules always.
+//
+// Input: byte 0 chooses setup files, byte 1 personal bests; then calls.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pages/Pages.h"
+#include "ports/GameCalls.h"
+#include "run/TrainingState.h"
+#include "testsupport/FakePorts.h"
+#include "testsupport/Records.h"
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+const char* const kSetupNames[] = {"0_gravel.lsp", "0_tarmac.wet.lsp", "1_.lsp", "2.lsp", "3setup.lsp",
+                                   "7_snow.lsp", "12_twelve.lsp", "5_x.old_y.lsp"};
+
+class CheckingGame final : public GameCalls {
+public:
+    const TrainingState* state = nullptr;
+    long calls = 0;
+
+    void StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) override {
+        ++calls;
+        Check(StageTitle(stageId) != nullptr);
+        Check(carSlot >= 0 && carSlot < kCarSlots);
+        Check(weather >= 0 && weather < kWeatherCodes);
+        Check(tyre >= 0 && tyre < kTyreCodes);
+        if (!path) return;
+        Check(std::memchr(path, 0, kPathSize) != nullptr);
+        bool listed = false;
+        for (const std::string& name : state->cars[carSlot].setupFiles)
+            listed = listed || path == "SavedGames\\" + name;
+        Check(listed);
+    }
+    void DrawText(float, float, const char* text) override {
+        ++calls;
+        Check(text != nullptr);
+        Check(std::memchr(text, 0, 256) != nullptr);
+    }
+    void DrawPanel(float, float, float, float) override { ++calls; }
+    void DrawHighlight(float, float, float, float) override { ++calls; }
+    void SelectFont(int font) override { ++calls, Check(font == 0 || font == 1); }
+    void SelectMenuColour(int colour) override { ++calls, Check(colour == 3 || colour == 4); }
+    void SetTextColour(float, float, float, float) override { ++calls; }
+};
+
+// Results per stage since its rally's reset, in arrival order.
+struct Arrivals {
+    std::vector<std::vector<std::pair<int, float>>> byRally;
+};
+
+void CheckRally(const RallyEntry& rally, const std::vector<std::pair<int, float>>& arrivals) {
+    bool twice = false;
+    for (size_t i = 0; i < arrivals.size(); ++i)
+        for (size_t j = 0; j < i; ++j) twice = twice || arrivals[i].first == arrivals[j].first;
+    bool dnfStage = false;
+    for (const StageEntry& s : rally.stages) {
+        Check(s.weatherUsed >= -1 && s.weatherUsed < kWeatherCodes);
+        if (!s.driven) {
+            Check(s.split1 == 0.0f && s.split2 == 0.0f && s.stageTime == 0.0f);
+        } else if (s.stageTime == 0.0f) {
+            Check(rally.retired);
+            dnfStage = dnfStage || (s.split1 == 0.0f && s.split2 == 0.0f);
+        }
+    }
+    if (rally.retired) Check(rally.totalTime == 0.0f);
+    if (twice) return;
+    if (rally.retired) {
+        Check(dnfStage);
+        return;
+    }
+    float sum = 0.0f;
+    for (const auto& arrival : arrivals) sum += arrival.second;
+    Check(std::memcmp(&sum, &rally.totalTime, sizeof sum) == 0 || (std::isnan(sum) && std::isnan(rally.totalTime)));
+}
+
+void CheckState(const TrainingState& state, const Arrivals& arrivals) {
+    Check(state.carIndex >= 0 && state.carIndex < kCarSlots);
+    Check(state.weather >= 0 && state.weather < kWeatherCodes);
+    Check(state.tyre >= 0 && state.tyre < kTyreCodes);
+    Check(state.mainCursor >= 0 && state.mainCursor < kRallyMenuRows);
+    Check(state.rallyCursor >= 0 && state.rallyCursor < kRallyMenuRows);
+    for (const CarEntry& car : state.cars)
+        Check(car.setupChoice >= -1 && car.setupChoice < static_cast<int>(car.setupFiles.size()));
+    for (size_t r = 0; r < state.rallies.size(); ++r) CheckRally(state.rallies[r], arrivals.byRally[r]);
+    if (!state.inRally) return;
+    Check(state.rallyIndex >= 0 && state.rallyIndex < static_cast<int>(state.rallies.size()));
+    const RallyEntry& rally = state.rallies[state.rallyIndex];
+    if (!IsComplete(rally)) {
+        Check(state.stageCursor >= 0 && state.stageCursor < static_cast<int>(rally.stages.size()));
+        Check(!rally.stages[state.stageCursor].driven);
+    } else {
+        Check(state.stageCursor == -1 || state.stageCursor == state.lastStage);
+    }
+}
+
+float FloatAt(const uint8_t* p) {
+    uint32_t bits;
+    std::memcpy(&bits, p, 4);
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    FakeFolder folder;
+    for (int i = 0; i < 8; ++i)
+        if (data[0] & (1u << i)) folder.entries.push_back(kSetupNames[i]);
+    MemoryResultsFile file;
+    file.keepLog = false;
+    file.bytes = HeaderBytes();
+    const int ids[] = {10, 11, 20, 71, 31, 36, 51, 99};
+    for (int i = 0; i < 8; ++i)
+        if (data[1] & (1u << i)) file.bytes += RecordBytes(ids[i], 30.5f + static_cast<float>(i), 61.0f, 95.25f - 2.0f * static_cast<float>(i));
+
+    TrainingState state;
+    BuildTrainingState(state, folder, file, debuglog::Ignore);
+    CheckingGame game;
+    game.state = &state;
+    Arrivals arrivals;
+    arrivals.byRally.resize(state.rallies.size());
+    CheckState(state, arrivals);
+
+    for (size_t at = 2; at < size;) {
+        const uint8_t op = data[at++];
+        switch (op % 5) {
+        case 0:
+        case 1: {  // input: flags, then a key when bit 5 is set
+            const uint8_t flags = at < size ? data[at++] : 0;
+            char key = 0;
+            if (flags & 0x20) key = static_cast<char>(at < size ? data[at++] : 27);
+            const bool wasIn = state.inRally;
+            const int rally = state.rallyIndex;
+            const int cursor = state.rallyCursor;
+            HandleMenuInput(state, game, key, flags & 1, flags & 2, flags & 4, flags & 8, flags & 16);
+            const bool reset = wasIn && cursor == kResetRow && (flags & 0x13) == 0x10 && key != kEscape;
+            if (reset) arrivals.byRally[rally].clear();
+            break;
+        }
+        case 2: {  // a result with any float bits
+            if (size - at < 12) return 0;
+            const float split1 = FloatAt(data + at), split2 = FloatAt(data + at + 4),
+                        stageTime = FloatAt(data + at + 8);
+            at += 12;
+            const bool lands = state.rallyIndex >= 0 && state.rallyIndex < static_cast<int>(state.rallies.size()) &&
+                               state.stageCursor >= 0 &&
+                               state.stageCursor < static_cast<int>(state.rallies[state.rallyIndex].stages.size());
+            if (lands)
+                arrivals.byRally[state.rallyIndex].push_back(
+                    {state.stageCursor, stageTime == 0.0f ? 0.0f : stageTime});
+            RecordStageResult(state, split1, split2, stageTime);
+            break;
+        }
+        case 3: DrawMenuPage(state, game); break;
+        case 4: DrawResultsPage(state, game); break;
+        }
+        CheckState(state, arrivals);
+    }
+    return 0;
+}

@@ -1,0 +1,149 @@
+// The Windows adapters on real files: the folder search's own order and case
+// rules, and the results file's share mode.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "catalogue/CarSetups.h"
+#include "results/BestResults.h"
+#include "testsupport/FakePorts.h"
+#include "testsupport/Records.h"
+#include "testsupport/TempFolder.h"
+#include "win32/Adapters.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct Scan {
+    CarEntry cars[kCarSlots];
+    Scan() {
+        Win32FolderSearch search;
+        ScanCarSetups(cars, search);
+    }
+};
+
+// The platform's own listing, to show that the scan keeps its order.
+Names PlatformOrder(const char* pattern) {
+    Names names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do names.push_back(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+std::vector<int> Ids(const std::vector<BestResult>& results) {
+    std::vector<int> ids;
+    for (const BestResult& r : results) ids.push_back(r.stageId);
+    return ids;
+}
+
+}  // namespace
+
+TEST(Win32FolderSearch, EachSlotListsItsOwnFiles) {
+    TempFolder folder;
+    for (const char* name : {"3_a.lsp", "3_b.lsp", "4_c.lsp", "12_rally.lsp", "5.lsp", "6_x.txt", "x3_y.lsp"})
+        folder.WriteFile(name);
+    folder.MakeFolder("2_old.lsp");  // a folder is listed like a file
+    Scan scan;
+    Names slot3 = scan.cars[3].setupFiles;
+    std::sort(slot3.begin(), slot3.end());
+    EXPECT_EQ(slot3, (Names{"3_a.lsp", "3_b.lsp"}));
+    EXPECT_EQ(scan.cars[4].setupFiles, Names{"4_c.lsp"});
+    EXPECT_EQ(scan.cars[1].setupFiles, Names{"12_rally.lsp"});
+    EXPECT_EQ(scan.cars[2].setupFiles, Names{"2_old.lsp"});
+    EXPECT_EQ(scan.cars[5].setupFiles, Names{"5.lsp"});
+    for (int slot : {0, 6, 7}) EXPECT_TRUE(scan.cars[slot].setupFiles.empty()) << slot;
+}
+
+TEST(Win32FolderSearch, KeepsTheSearchOrderAndItsCaseRules) {
+    TempFolder folder;
+    for (const char* name : {"7_zeta.lsp", "7_alpha.lsp", "7_MIX.LSP", "7_mid.lsp", "7_beta.Lsp"})
+        folder.WriteFile(name);
+    Scan scan;
+    EXPECT_EQ(scan.cars[7].setupFiles, PlatformOrder("SavedGames\\7*.lsp"));
+    EXPECT_EQ(scan.cars[7].setupFiles.size(), 5u);
+}
+
+TEST(Win32FolderSearch, NoSavedGamesFolder) {
+    TempFolder folder(false);
+    Scan scan;
+    for (const CarEntry& car : scan.cars) EXPECT_TRUE(car.setupFiles.empty());
+}
+
+TEST(Win32FolderSearch, LongNamesAsThePlatformGivesThem) {
+    TempFolder folder;
+    auto name = [](size_t length) { return "1_" + std::string(length - 6, 'n') + ".lsp"; };
+    for (size_t length : {246u, 248u, 249u, 255u}) folder.WriteFile(name(length));
+    ASSERT_EQ(PlatformOrder("SavedGames\\1*.lsp").size(), 4u) << "the search lists all four";
+    Scan scan;
+    std::vector<size_t> kept;
+    for (const std::string& file : scan.cars[1].setupFiles) kept.push_back(file.size());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<size_t>{246u, 248u}));
+}
+
+TEST(Win32ResultsFile, ReadsTheGamesFile) {
+    struct Case {
+        const char* what;
+        bool exists;
+        std::string bytes;
+        std::vector<int> ids;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"no file", false, "", {}, 1},
+        {"header alone", true, HeaderBytes(), {}, 3},
+        {"two records and a partial one", true,
+         HeaderBytes() + RecordBytes(10) + RecordBytes(36) + std::string(30, '\x33'), {10, 36}, 11},
+        {"end record, then more", true, HeaderBytes() + RecordBytes(20) + RecordBytes(0) + RecordBytes(21),
+         {20}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        if (c.exists) folder.WriteFile("pfresult.rst", c.bytes);
+        std::vector<BestResult> results;
+        Win32ResultsFile file;
+        debuglog::Messages().clear();
+        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record), c.exists);
+        EXPECT_EQ(Ids(results), c.ids);
+        EXPECT_EQ(debuglog::Messages().size(), c.messages);
+    }
+}
+
+// Someone holding the file open for writing keeps it from the reader, as its
+// share mode admits readers only.
+TEST(Win32ResultsFile, AFileOpenForWritingElsewhereCannotBeRead) {
+    TempFolder folder;
+    folder.WriteFile("pfresult.rst", HeaderBytes() + RecordBytes(10));
+    HANDLE writer = CreateFileA("SavedGames\\pfresult.rst", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    std::vector<BestResult> results;
+    debuglog::Messages().clear();
+    {
+        Win32ResultsFile file;
+        EXPECT_FALSE(LoadBestResults(results, file, debuglog::Record));
+    }
+    EXPECT_EQ(debuglog::Messages(), std::vector<std::string>{"Open File failed"});
+    EXPECT_TRUE(results.empty());
+    CloseHandle(writer);
+
+    // A reader alongside is fine.
+    HANDLE reader = CreateFileA("SavedGames\\pfresult.rst", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    {
+        Win32ResultsFile file;
+        EXPECT_TRUE(LoadBestResults(results, file, debuglog::Ignore));
+    }
+    EXPECT_EQ(results.size(), 1u);
+    CloseHandle(reader);
+}

@@ -1,0 +1,23 @@
+// A fresh temporary folder made the current folder for one test, with an
+// empty SavedGames folder inside; the previous current folder is restored and
+// the whole tree removed afterwards.
+#pragma once
+
+#include <string>
+
+class TempFolder {
+public:
+    TempFolder();  // with SavedGames
+    explicit TempFolder(bool withSavedGames);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // Creates SavedGames\<name> with the given bytes.
+    void WriteFile(const std::string& name, const std::string& bytes = "") const;
+    void MakeFolder(const std::string& name) const;
+
+private:
+    std::string path_;
+    std::string previous_;
+};

@@ -1,0 +1,40 @@
+#include <windows.h>
+
+#include <cstring>
+
+#include "Adapters.h"
+
+namespace {
+
+const char* Keep(char (&name)[260], const WIN32_FIND_DATAA& found) {
+    std::memcpy(name, found.cFileName, sizeof name);
+    name[sizeof name - 1] = '\0';
+    return name;
+}
+
+}  // namespace
+
+Win32FolderSearch::~Win32FolderSearch() { Close(); }
+
+const char* Win32FolderSearch::First(const char* pattern) {
+    Close();
+    WIN32_FIND_DATAA found;
+    HANDLE handle = FindFirstFileA(pattern, &found);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    handle_ = handle;
+    open_ = true;
+    return Keep(name_, found);
+}
+
+const char* Win32FolderSearch::Next() {
+    if (!open_) return nullptr;
+    WIN32_FIND_DATAA found;
+    if (!FindNextFileA(static_cast<HANDLE>(handle_), &found)) return nullptr;
+    return Keep(name_, found);
+}
+
+void Win32FolderSearch::Close() {
+    if (!open_) return;
+    FindClose(static_cast<HANDLE>(handle_));
+    open_ = false;
+}
