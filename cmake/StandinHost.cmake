@@ -8,9 +8,9 @@ execute_process(COMMAND ${TOLLVANE_CLANG} -print-resource-dir
                 OUTPUT_VARIABLE CLANG_RESOURCE_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)
 
 set(STANDIN_HOST_EXE ${CMAKE_BINARY_DIR}/standin-host.exe)
-set(STANDIN_HOST_UNITS main Script Report Game Fixtures Words Traffic Svg)
+set(STANDIN_HOST_UNITS main Script Report Game Fixtures Words Traffic Svg Calls Skew)
 set(STANDIN_HOST_HEADERS)
-foreach(header Abi Script Report Game Fixtures Words Traffic Svg win32)
+foreach(header Abi Script Report Game Fixtures Words Traffic Svg Calls Skew win32)
   list(APPEND STANDIN_HOST_HEADERS ${CMAKE_SOURCE_DIR}/host/${header}.h)
 endforeach()
 list(APPEND STANDIN_HOST_HEADERS ${CMAKE_SOURCE_DIR}/calllog/CallLog.h)

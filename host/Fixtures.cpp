@@ -14,6 +14,13 @@ namespace fixtures {
 namespace {
 
 char tempRoot[300] = "";
+char base[260] = "";  // where temporary folders are made; empty: the user's
+
+const char* Base(char (&buffer)[260]) {
+    if (base[0]) return base;
+    GetTempPathA(sizeof buffer, buffer);
+    return buffer;
+}
 
 void RemoveTree(const char* folder) {
     char pattern[600];
@@ -40,12 +47,17 @@ void PutFloat(FILE* file, float value) { fwrite(&value, 4, 1, file); }
 
 }  // namespace
 
+void SetTempRoot(const char* root) {
+    const size_t length = strlen(root);
+    snprintf(base, sizeof base, "%s%s", root, length && root[length - 1] != '\\' ? "\\" : "");
+}
+
 void MakeTempDir() {
     LeaveTempDir();
-    char base[260];
-    GetTempPathA(sizeof base, base);
+    char buffer[260];
+    const char* where = Base(buffer);
     for (unsigned attempt = 0; attempt < 1000; ++attempt) {
-        snprintf(tempRoot, sizeof tempRoot, "%sstandin-%lu-%lu-%u", base, GetCurrentProcessId(),
+        snprintf(tempRoot, sizeof tempRoot, "%sstandin-%lu-%lu-%u", where, GetCurrentProcessId(),
                  GetTickCount(), attempt);
         if (CreateDirectoryA(tempRoot, nullptr)) {
             SetCurrentDirectoryA(tempRoot);
@@ -58,9 +70,8 @@ void MakeTempDir() {
 
 void LeaveTempDir() {
     if (!tempRoot[0]) return;
-    char base[260];
-    GetTempPathA(sizeof base, base);
-    SetCurrentDirectoryA(base);
+    char buffer[260];
+    SetCurrentDirectoryA(Base(buffer));
     RemoveTree(tempRoot);
     tempRoot[0] = '\0';
 }

@@ -5,6 +5,8 @@
 
 namespace fixtures {
 
+// Where temporary folders are made: the user's temporary folder, or `root`.
+void SetTempRoot(const char* root);
 void MakeTempDir();
 void LeaveTempDir();  // removes the temporary folder, if there is one
 

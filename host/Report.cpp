@@ -17,6 +17,7 @@ bool quiet = false;
 char log[kMaxLogLines][kLogLineSize];
 int logCount = 0;
 bool logOverflow = false;
+void (*cleanup)() = nullptr;
 
 void Print(const char* format, va_list args) {
     char text[512];
@@ -40,6 +41,15 @@ void Fatal(int code, const char* format, ...) {
     va_start(args, format);
     Print(format, args);
     va_end(args);
+    Exit(code);
+}
+
+void OnExit(void (*function)()) { cleanup = function; }
+
+void Exit(int code) {
+    if (cleanup) cleanup();
+    cleanup = nullptr;
+    fflush(stdout);
     ExitProcess(static_cast<unsigned>(code));
     for (;;) {
     }
@@ -76,8 +86,12 @@ void CheckExpectBlock(bool (*next)(char* line, size_t size)) {
     int index = 0;
     int firstLine = lineNumber;
     bool mismatch = false;
+    bool closed = false;
     while (next(line, sizeof line)) {
-        if (strcmp(line, "end") == 0) break;
+        if (strcmp(line, "end") == 0) {
+            closed = true;
+            break;
+        }
         if (line[0] == '#' || line[0] == '\0') continue;
         if (index >= logCount) {
             if (!mismatch) Fail(kCheckFailed, "expected %s, but the action made no further call", line);
@@ -88,6 +102,7 @@ void CheckExpectBlock(bool (*next)(char* line, size_t size)) {
         }
         ++index;
     }
+    if (!closed) return Fail(kBadScript, "expect block from line %d has no end", firstLine);
     if (mismatch) return;
     if (index != logCount || logOverflow)
         Fail(kCheckFailed, "expect block from line %d: %d calls expected, %d made", firstLine, index, logCount);

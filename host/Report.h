@@ -18,6 +18,10 @@ void Fail(int code, const char* format, ...) __attribute__((format(printf, 2, 3)
 // Reports and ends the process with `code` at once.
 [[noreturn]] void Fatal(int code, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int ExitStatus();
+// What must happen on every way out (the temporary folder's removal), and
+// the way out that runs it: on a crash, a forbidden slot, a fatal error.
+void OnExit(void (*cleanup)());
+[[noreturn]] void Exit(int code);
 bool Failed();  // a check has failed or worse
 
 void SetLine(int number);
@@ -31,7 +35,8 @@ void LogCall(const char* line);
 void SetQuiet(bool quiet);
 
 // Checks an `expect` block, read line by line through `next` until "end",
-// against the previous action's calls, exactly and in order.
+// against the previous action's calls, exactly and in order. A block with no
+// "end" before the script's end is a script error.
 void CheckExpectBlock(bool (*next)(char* line, size_t size));
 // Checks that one of the previous action's calls is `text`.
 void CheckExpectLine(const char* text);

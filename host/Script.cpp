@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "Calls.h"
 #include "Fixtures.h"
 #include "Game.h"
 #include "Report.h"
@@ -9,6 +10,7 @@
 #include "Traffic.h"
 #include "Words.h"
 #include "calllog/CallLog.h"
+#include "win32.h"
 
 namespace script {
 
@@ -25,6 +27,8 @@ struct Object {
 
 Object objects[kMaxObjects];
 CreatePluginFunction createPlugin = nullptr;
+void* pluginModule = nullptr;
+RecordedGame sweepGame;  // the game object of the allocation sweep
 FILE* source = nullptr;
 int lineNumber = 0;
 const void* titles[kMaxTitles];
@@ -39,9 +43,18 @@ void Trim(char* text) {
     memmove(text, text + start, n - start + 1);
 }
 
+// A line longer than the buffer is a script error, reported once and not
+// run: cut in two, it would become two actions.
 bool ReadLine(char* line, size_t size) {
     if (!fgets(line, static_cast<int>(size), source)) return false;
     report::SetLine(++lineNumber);
+    const size_t length = strlen(line);
+    if (length + 1 == size && line[length - 1] != '\n' && !feof(source)) {
+        for (int c = fgetc(source); c != EOF && c != '\n';) c = fgetc(source);
+        report::Fail(kBadScript, "line longer than %u characters", unsigned(size - 2));
+        line[0] = '\0';
+        return true;
+    }
     Trim(line);
     return true;
 }
@@ -66,20 +79,20 @@ void Create(const char* name, char*) {
     strcpy(slot->name, name);
     new (&slot->game) RecordedGame();
     game::ListSetupNames();  // what the plug-in's scan can see, for the StartStage checks
-    slot->plugin = createPlugin(&slot->game);
+    slot->plugin = calls::Create(createPlugin, &slot->game);
     if (!slot->plugin) return report::LogCall("-> null");
     slot->live = true;
     report::LogCall("-> object");
 }
 
 void Destroy(Object& object, char*) {
-    delete object.plugin;
+    calls::Destroy(object.plugin);
     object.live = false;
     object.plugin = nullptr;
 }
 
 void Title(Object& object, char*) {
-    const char* title = object.plugin->GetMenuTitle();
+    const char* title = calls::Title(object.plugin);
     int index = 0;
     while (index < titleCount && titles[index] != title) ++index;
     if (index == titleCount && titleCount < kMaxTitles) titles[titleCount++] = title;
@@ -91,13 +104,13 @@ void Title(Object& object, char*) {
 
 void Menu(Object& object, char*) {
     Frames().Begin("menu");
-    object.plugin->DrawMenuPage();
+    calls::DrawMenu(object.plugin);
     Frames().End();
 }
 
 void Results(Object& object, char*) {
     Frames().Begin("results");
-    object.plugin->DrawResultsPage();
+    calls::DrawResults(object.plugin);
     Frames().End();
 }
 
@@ -113,7 +126,7 @@ void Input(Object& object, char* cursor) {
         else if (strcmp(word, "select") == 0) select = true;
         else return report::Fail(kBadScript, "input: unknown word '%s'", word);
     }
-    object.plugin->HandleMenuInput(static_cast<char>(key), up, down, left, right, select);
+    calls::Input(object.plugin, static_cast<char>(key), up, down, left, right, select);
 }
 
 void Result(Object& object, char* cursor) {
@@ -124,33 +137,38 @@ void Result(Object& object, char* cursor) {
         return report::Fail(kBadScript, "result needs three times");
     char* word = NextWord(&cursor);
     if (word && !ParseInt(word, &extra)) return report::Fail(kBadScript, "result: bad fourth argument");
-    object.plugin->RecordStageResult(split1, split2, stageTime, static_cast<int>(extra));
+    calls::Result(object.plugin, split1, split2, stageTime, static_cast<int>(extra));
 }
 
 bool Numbers(char* cursor, const char* verb, long* values, int needed) {
-    for (int i = 0; i < needed; ++i)
-        if (!ParseInt(NextWord(&cursor), &values[i])) {
-            report::Fail(kBadScript, "%s needs %d numbers", verb, needed);
+    for (int i = 0; i < needed; ++i) {
+        const char* word = NextWord(&cursor);
+        if (!ParseInt(word, &values[i])) {
+            if (word)
+                report::Fail(kBadScript, "%s: cannot read the number '%s'", verb, word);
+            else
+                report::Fail(kBadScript, "%s needs %d numbers", verb, needed);
             return false;
         }
+    }
     return true;
 }
 
 void EventA(Object& object, char* cursor) {
     long v[1];
-    if (Numbers(cursor, "eventA", v, 1)) object.plugin->OnHostEventA(static_cast<int>(v[0]));
+    if (Numbers(cursor, "eventA", v, 1)) calls::EventA(object.plugin, static_cast<int>(v[0]));
 }
 
 void EventB(Object& object, char* cursor) {
     long v[3];
     if (Numbers(cursor, "eventB", v, 3))
-        object.plugin->OnHostEventB(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+        calls::EventB(object.plugin, static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
 }
 
 void EventC(Object& object, char* cursor) {
     long v[3];
     if (Numbers(cursor, "eventC", v, 3))
-        object.plugin->OnHostEventC(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
+        calls::EventC(object.plugin, static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
 }
 
 void Random(Object& object, char* cursor) {
@@ -158,6 +176,44 @@ void Random(Object& object, char* cursor) {
     if (!ParseInt(NextWord(&cursor), &seed) || !ParseInt(NextWord(&cursor), &count))
         return report::Fail(kBadScript, "random needs a seed and a count");
     RandomTraffic(object.plugin, static_cast<unsigned long>(seed), count);
+}
+
+// The allocation hook of a test build of the plug-in (never of the shipped
+// one): the n-th allocation from now on fails (0: none); whether it did; the
+// blocks allocated and not yet released.
+typedef void(__cdecl* FailAtFunction)(long n);
+typedef int(__cdecl* FailedFunction)();
+typedef long(__cdecl* LiveFunction)();
+
+// Construction with its n-th allocation failing, for n = 1, 2, ... until it
+// succeeds: every time, null and every block released; then an object that
+// builds, and is destroyed, releasing everything too.
+void AllocationSweep(char*, const char*) {
+    auto failAt = reinterpret_cast<FailAtFunction>(GetProcAddress(pluginModule, "TollvaneHook_FailAt"));
+    auto failed = reinterpret_cast<FailedFunction>(GetProcAddress(pluginModule, "TollvaneHook_Failed"));
+    auto live = reinterpret_cast<LiveFunction>(GetProcAddress(pluginModule, "TollvaneHook_Live"));
+    if (!failAt || !failed || !live) return report::Fail(kCheckFailed, "the plug-in has no allocation hook");
+    game::ListSetupNames();
+    new (&sweepGame) RecordedGame();
+    const long before = live();
+    for (long n = 1; n <= 100000; ++n) {
+        failAt(n);
+        PluginInterface* plugin = calls::Create(createPlugin, &sweepGame);
+        const bool hit = failed() != 0;
+        failAt(0);
+        if (!plugin) {
+            if (!hit) return report::Fail(kCheckFailed, "allocation %ld: null without a failed allocation", n);
+            if (live() != before)
+                return report::Fail(kCheckFailed, "allocation %ld failed: %ld blocks left", n, live() - before);
+            continue;
+        }
+        if (hit) return report::Fail(kCheckFailed, "allocation %ld failed, yet an object came back", n);
+        calls::Destroy(plugin);
+        if (live() != before) return report::Fail(kCheckFailed, "after destroy: %ld blocks left", live() - before);
+        printf("  construction makes %ld allocations; each failure gave null and left nothing\n", n - 1);
+        return;
+    }
+    report::Fail(kCheckFailed, "construction never succeeded");
 }
 
 // --- The verbs.
@@ -197,6 +253,7 @@ const Verb kVerbs[] = {
     {"mkdir", kFiles, fixtures::ChangeFolder, nullptr},
     {"touch", kFiles, fixtures::ChangeFolder, nullptr},
     {"bestfile", kFiles, BestFile, nullptr},
+    {"allocation-sweep", kFiles, AllocationSweep, nullptr},
     {"create", kCreates, nullptr, nullptr},
     {"destroy", kOnObject, nullptr, Destroy},
     {"title", kOnObject, nullptr, Title},
@@ -236,9 +293,10 @@ void RunAction(char* line) {
 
 }  // namespace
 
-void Run(FILE* file, CreatePluginFunction create) {
+void Run(FILE* file, CreatePluginFunction create, void* module) {
     source = file;
     createPlugin = create;
+    pluginModule = module;
     char line[kLineSize];
     while (ReadLine(line, sizeof line)) RunAction(line);
 }
@@ -246,7 +304,7 @@ void Run(FILE* file, CreatePluginFunction create) {
 void DestroyAll() {
     for (Object& object : objects)
         if (object.live) {
-            delete object.plugin;
+            calls::Destroy(object.plugin);
             object.live = false;
         }
 }

@@ -12,9 +12,13 @@
 //   tempdir                     a new empty folder, made current, removed at exit
 //   cd PATH | mkdir PATH | touch PATH
 //   bestfile PATH ID S1 S2 T [ID S1 S2 T ...]   a results file ending in an end record
+//   allocation-sweep            construction failing at each of its allocations in
+//                               turn (a test build of the plug-in with its hook)
 //   expect ... end              the previous action's calls, one per line, exactly
 //   expect-line TEXT            one of the previous action's calls
 //   echo TEXT
+// Integers are decimal or 0x hexadecimal; a line holds at most 1022
+// characters; an expect block must end with "end".
 // Every action is printed as "> action", and each call the plug-in makes on
 // the game during it as an indented line. Owns the plug-in objects by name.
 #pragma once
@@ -25,8 +29,8 @@
 
 namespace script {
 
-// Runs every line of `file` on plug-ins made by `create`.
-void Run(FILE* file, CreatePluginFunction create);
+// Runs every line of `file` on plug-ins made by `create`, which `module` exports.
+void Run(FILE* file, CreatePluginFunction create, void* module);
 // Destroys the objects a script left alive, as the game does when it quits.
 void DestroyAll();
 

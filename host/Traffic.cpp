@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "Calls.h"
 #include "Game.h"
 #include "Report.h"
 
@@ -47,17 +48,17 @@ void RandomTraffic(PluginInterface* plugin, unsigned long seed, long count) {
         if (pick < 9) {
             unsigned flags = NextRandom();
             char key = (flags & 0x3F00) == 0 ? 27 : static_cast<char>(NextRandom());
-            plugin->HandleMenuInput(key, flags & 1, (flags >> 1) & 1, (flags >> 2) & 1, (flags >> 3) & 1,
-                                    (flags >> 4) & 1);
+            calls::Input(plugin, key, flags & 1, (flags >> 1) & 1, (flags >> 2) & 1, (flags >> 3) & 1,
+                         (flags >> 4) & 1);
             ++calls[0];
         } else if (pick < 12) {
-            plugin->DrawMenuPage();
+            calls::DrawMenu(plugin);
             ++calls[1];
         } else if (pick < 14) {
-            plugin->DrawResultsPage();
+            calls::DrawResults(plugin);
             ++calls[2];
         } else {
-            plugin->RecordStageResult(RandomTime(), RandomTime(), RandomTime(), static_cast<int>(NextRandom()));
+            calls::Result(plugin, RandomTime(), RandomTime(), RandomTime(), static_cast<int>(NextRandom()));
             ++calls[3];
         }
     }

@@ -1,5 +1,7 @@
 #include "Words.h"
 
+#include <ctype.h>
+#include <errno.h>
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -18,11 +20,23 @@ char* NextWord(char** cursor) {
     return start;
 }
 
+// Decimal, or hexadecimal with an explicit 0x; a leading 0 is never octal.
 bool ParseInt(const char* word, long* value) {
     if (!word) return false;
+    const char* digits = word + (word[0] == '-' || word[0] == '+');
+    const bool hex = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+    if (!(hex ? isxdigit(static_cast<unsigned char>(digits[2])) : isdigit(static_cast<unsigned char>(digits[0]))))
+        return false;
     char* end = nullptr;
-    *value = strtol(word, &end, 0);
-    return end != word && *end == '\0';
+    errno = 0;
+    if (hex) {
+        const unsigned long magnitude = strtoul(digits + 2, &end, 16);
+        if (magnitude > 0xFFFFFFFFul) return false;
+        *value = static_cast<long>(word[0] == '-' ? 0u - magnitude : magnitude);
+    } else {
+        *value = strtol(word, &end, 10);
+    }
+    return errno == 0 && *end == '\0';
 }
 
 bool ParseFloat(const char* word, float* value) {

@@ -1,7 +1,8 @@
 // The words and numbers of a script line. A word ends at a blank or a tab;
 // NextWord terminates it in place and moves the cursor past it.
 //
-// Integers: decimal, with an optional sign. Times (floats): a decimal number
+// Integers: decimal, or hexadecimal with 0x (a 32-bit pattern: 0xffffffff is
+// -1), with an optional sign; "010" is ten. Times (floats): a decimal number
 // (with a fraction or exponent as strtod reads it), inf, -inf, nan, or 0xBITS,
 // the float's bit pattern in hexadecimal.
 #pragma once

@@ -1,12 +1,15 @@
 // The stand-in host: plays the game's part for Tollvane.dll, with the game's
 // ABI (built by clang for i686-pc-windows-msvc, C runtime only).
 //
-//   standin-host.exe [--frames DIR] PLUGIN.dll [SCRIPT]
+//   standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR] PLUGIN.dll [SCRIPT]
 //
 // It loads the plug-in, resolves VNK_CreatePlugin and runs a script of host
 // actions (from SCRIPT, or standard input; Script.h lists them). With
 // --frames, every page drawn is also written to DIR as an SVG picture of the
-// game's 640 x 480 screen. Report.h gives the exit statuses.
+// game's 640 x 480 screen. With --stack-skew N (0, 4, 8 or 12), the factory
+// and every slot are entered with the stack pointer at N modulo 16. With
+// --temp-root DIR, `tempdir` makes its folders in DIR instead of the user's
+// temporary folder. Report.h gives the exit statuses.
 #include <stdio.h>
 #include <string.h>
 
@@ -14,7 +17,9 @@
 #include "Fixtures.h"
 #include "Report.h"
 #include "Script.h"
+#include "Skew.h"
 #include "Svg.h"
+#include "Words.h"
 #include "win32.h"
 
 namespace {
@@ -27,23 +32,34 @@ long __stdcall OnCrash(ExceptionPointers* info) {
     DWORD code = info && info->record ? info->record->code : 0;
     printf("!! line %d: crash: %s 0x%08lX at %p\n", report::Line(), CrashText(code), code,
            info && info->record ? info->record->address : nullptr);
-    fflush(stdout);
-    ExitProcess(kCrash);
-    return 0;
+    report::Exit(kCrash);
 }
+
+const char kUsage[] = "usage: standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR] PLUGIN.dll [SCRIPT]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     SetUnhandledExceptionFilter(OnCrash);
     setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+    report::OnExit(fixtures::LeaveTempDir);
     int arg = 1;
-    if (arg + 1 < argc && strcmp(argv[arg], "--frames") == 0) {
-        Frames().SetFolder(argv[arg + 1]);
-        arg += 2;
+    for (; arg + 1 < argc && strncmp(argv[arg], "--", 2) == 0; arg += 2) {
+        long skew = 0;
+        if (strcmp(argv[arg], "--frames") == 0) {
+            Frames().SetFolder(argv[arg + 1]);
+        } else if (strcmp(argv[arg], "--stack-skew") == 0 && ParseInt(argv[arg + 1], &skew) && skew >= 0 &&
+                   skew <= 12 && skew % 4 == 0) {
+            skew::Set(static_cast<int>(skew));
+        } else if (strcmp(argv[arg], "--temp-root") == 0) {
+            fixtures::SetTempRoot(argv[arg + 1]);
+        } else {
+            fprintf(stderr, "%s", kUsage);
+            return kBadScript;
+        }
     }
     if (arg >= argc) {
-        fprintf(stderr, "usage: standin-host.exe [--frames DIR] PLUGIN.dll [SCRIPT]\n");
+        fprintf(stderr, "%s", kUsage);
         return kBadScript;
     }
     const char* dllPath = argv[arg++];
@@ -58,7 +74,7 @@ int main(int argc, char** argv) {
     if (!create) report::Fatal(kNoPlugin, "%s has no export VNK_CreatePlugin", dllPath);
     printf("loaded %s\n", dllPath);
 
-    script::Run(file, create);
+    script::Run(file, create, module);
     script::DestroyAll();
     fixtures::LeaveTempDir();
     printf("%s\n", report::ExitStatus() == kOk ? "host: all well" : "host: FAILED");

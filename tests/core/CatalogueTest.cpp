@@ -32,7 +32,18 @@ TEST(Catalogue, SixRalliesInOrderWithTheirStages) {
         }
     }
     EXPECT_EQ(titles.size(), 37u) << "every stage has a title of its own";
-    EXPECT_NE(rallies[0].stages.data(), rallies[1].stages.data());
+}
+
+// Each rally owns its own stage list: a change to one stage shows nowhere else.
+TEST(Catalogue, EachRallyOwnsItsStages) {
+    std::vector<RallyEntry> rallies;
+    BuildRallyCatalogue(rallies);
+    rallies[0].stages[0].driven = true;
+    rallies[0].stages[0].stageTime = 12.5f;
+    int changed = 0;
+    for (const RallyEntry& rally : rallies)
+        for (const StageEntry& stage : rally.stages) changed += stage.driven || stage.stageTime != 0.0f;
+    EXPECT_EQ(changed, 1);
 }
 
 TEST(Catalogue, StageTitleKnowsExactlyTheCatalogueIds) {

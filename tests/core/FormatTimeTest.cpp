@@ -82,7 +82,7 @@ TEST(FormatTime, WorkedExamples) {
     for (const Case& c : cases) {
         EXPECT_EQ(Format(c.seconds, false), c.plain) << c.seconds;
         EXPECT_EQ(Format(c.seconds, true), c.difference) << c.seconds;
-        EXPECT_LE(std::strlen(c.difference), 19u);
+        EXPECT_LE(Format(c.seconds, true).size(), 19u) << c.seconds;
     }
 }
 

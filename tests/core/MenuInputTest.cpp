@@ -87,6 +87,12 @@ TEST(MenuInput, RallyMenuRows) {
     const Case cases[] = {
         {"escape with select only leaves", 0, none, Key(27) + Select(),
          "in=0 main=1 row=0 rally=1 stage=0 car=0 weather=0 tyre=3 setup=-1"},
+        {"another key does nothing", 6, none, Key('q'),
+         "in=1 main=1 row=6 rally=1 stage=0 car=0 weather=0 tyre=3 setup=-1"},
+        {"another key lets the next input act", 6, none, Key(13) + Down(),
+         "in=1 main=1 row=0 rally=1 stage=0 car=0 weather=0 tyre=3 setup=-1"},
+        {"a key above 127 is not escape", 1, none, Key(static_cast<char>(155)) + Right(),
+         "in=1 main=1 row=1 rally=1 stage=0 car=1 weather=0 tyre=3 setup=-1"},
         {"up with select only moves", 0, none, Up() + Select(),
          "in=1 main=1 row=6 rally=1 stage=0 car=0 weather=0 tyre=3 setup=-1"},
         {"down on the last row wraps", 6, none, Down(),

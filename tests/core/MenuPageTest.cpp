@@ -172,6 +172,26 @@ TEST(MenuPage, DifferencesAndTheirSum) {
                                          }));
 }
 
+// The sum is a float, rounded after each addition of a difference formed in
+// double: 5000 s against 0.0001 s, then 0.0001 s against 5000 s. Each
+// difference rounds to 5000 as a float; the sum keeps the 0.0001 that a
+// double sum (or a sum of float differences) cancels to 0.
+TEST(MenuPage, TheSumIsRoundedToAFloatAfterEachStage) {
+    TrainingState state = FreshState();
+    AddBest(state, 10, 0.0f, 0.0f, 0.0001f);
+    AddBest(state, 11, 0.0f, 0.0f, 5000.0f);
+    Enter(state, 2);
+    RecordStageResult(state, 1.0f, 2.0f, 5000.0f);
+    RecordStageResult(state, 1.0f, 2.0f, 0.0001f);
+    const CallLog table = TableOf(MenuFrame(state));
+    EXPECT_EQ(table.at(4), "DrawText(230, 250, \"+83:20.000\")");
+    EXPECT_EQ(table.at(9), "DrawText(230, 267, \"-83:20.000\")");
+    const CallLog total(table.end() - 5, table.end());
+    EXPECT_EQ(total, (CallLog{"SetTextColour(1, 1, 1, 1)", "DrawText(20, 357, \"Total\")",
+                              "DrawText(140, 357, \"83:20.000\")", "SetTextColour(1, 0, 0, 1)",
+                              "DrawText(230, 357, \"+00:00.000\")"}));
+}
+
 TEST(MenuPage, TotalWhileRunningAndASlowerSum) {
     TrainingState state = FreshState();
     AddBest(state, 41, 0.0f, 0.0f, 60.0f);
@@ -194,37 +214,36 @@ TEST(MenuPage, RallyMenuRows) {
     };
     const Case cases[] = {
         {"cursor on the third stage", [](TrainingState& s) { s.stageCursor = 2; }, 0,
-         "Continue: Australia 3 (3 of 6)"},
+         "DrawText(35, 91, \"Continue: Australia 3 (3 of 6)\")"},
         {"every stage driven", [](TrainingState& s) { for (auto& st : s.rallies[5].stages) st.driven = true; }, 0,
-         "Finish"},
+         "DrawText(35, 91, \"Finish\")"},
         {"every stage driven, cursor -1",
          [](TrainingState& s) {
              for (auto& st : s.rallies[5].stages) st.driven = true;
              s.stageCursor = -1;
          },
-         0, "Finish"},
-        {"car 8", [](TrainingState& s) { s.carIndex = 7; }, 1, "Car: Car 8"},
-        {"wet", [](TrainingState& s) { s.weather = 2; }, 2, "Weather: Wet"},
-        {"snow", [](TrainingState& s) { s.tyre = 6; }, 3, "Tyres: Snow"},
+         0, "DrawText(35, 91, \"Finish\")"},
+        {"car 8", [](TrainingState& s) { s.carIndex = 7; }, 1, "DrawText(35, 112, \"Car: Car 8\")"},
+        {"wet", [](TrainingState& s) { s.weather = 2; }, 2, "DrawText(35, 133, \"Weather: Wet\")"},
+        {"snow", [](TrainingState& s) { s.tyre = 6; }, 3, "DrawText(35, 154, \"Tyres: Snow\")"},
         {"a chosen setup",
          [](TrainingState& s) {
              s.carIndex = 4;
              s.cars[4].setupFiles = {"4_a.lsp", "4_long_gravel.lsp"};
              s.cars[4].setupChoice = 1;
          },
-         4, "Setup: long_gravel"},
+         4, "DrawText(35, 175, \"Setup: long_gravel\")"},
         {"a setup of another car", [](TrainingState& s) {
              s.cars[3].setupFiles = {"3_a.lsp"};
              s.cars[3].setupChoice = 0;
-         }, 4, "Setup: Default"},
+         }, 4, "DrawText(35, 175, \"Setup: Default\")"},
     };
     for (const Case& c : cases) {
         TrainingState state = FreshState();
         Enter(state, 5);
         c.change(state);
         const CallLog frame = MenuFrame(state);
-        const std::string y = std::to_string((c.row + 1) * 21 + 70);
-        EXPECT_EQ(frame.at(6 + c.row), "DrawText(35, " + y + ", \"" + c.text + "\")") << c.what;
+        EXPECT_EQ(frame.at(6 + c.row), c.text) << c.what;
     }
 }
 

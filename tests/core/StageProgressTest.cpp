@@ -69,13 +69,31 @@ void ExpectInvariants(const TrainingState& state) {
 
 }  // namespace
 
-TEST(StageProgress, ConstructionLeavesEveryRallyFresh) {
+// Every rally and stage gets its start values, whatever it held.
+TEST(StageProgress, ResetAllRalliesGivesEveryRallyItsStartValues) {
     TrainingState state = FreshState();
     state.stageCursor = 4;
-    state.rallies[3].stages[2].driven = true;
+    for (RallyEntry& rally : state.rallies) {
+        rally.totalTime = 77.0f;
+        rally.retired = true;
+        for (StageEntry& stage : rally.stages) stage = {stage.stageId, stage.title, true, 1.0f, 2.0f, 3.0f, 2};
+    }
     ResetAllRallies(state);
     EXPECT_EQ(state.stageCursor, 0);
-    EXPECT_EQ(Snapshot(state), Snapshot(FreshState()));
+    int stages = 0;
+    for (const RallyEntry& rally : state.rallies) {
+        EXPECT_EQ(rally.totalTime, 0.0f);
+        EXPECT_FALSE(rally.retired);
+        for (const StageEntry& s : rally.stages) {
+            ++stages;
+            EXPECT_FALSE(s.driven);
+            EXPECT_EQ(s.split1, 0.0f);
+            EXPECT_EQ(s.split2, 0.0f);
+            EXPECT_EQ(s.stageTime, 0.0f);
+            EXPECT_EQ(s.weatherUsed, -1);
+        }
+    }
+    EXPECT_EQ(stages, 37);
 }
 
 // A run of results on "Finland" (six stages), each checked against the

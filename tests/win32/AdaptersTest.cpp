@@ -147,3 +147,80 @@ TEST(Win32ResultsFile, AFileOpenForWritingElsewhereCannotBeRead) {
     EXPECT_EQ(results.size(), 1u);
     CloseHandle(reader);
 }
+
+namespace {
+
+// Whether SavedGames can be opened exclusively: refused while a search of it
+// is open (Wine's handle count does not show a leaked search; this does).
+bool FolderFree() {
+    HANDLE folder = CreateFileA("SavedGames", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(folder);
+    return true;
+}
+
+// Whether someone else can open the results file for writing: refused while
+// a reader holds it with its read-only share mode.
+bool ResultsWritable() {
+    HANDLE file = CreateFileA("SavedGames\\pfresult.rst", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
+// The real adapter, with the folder checked before every search begins.
+class CheckedSearch final : public FolderSearch {
+public:
+    int searches = 0;
+    int busy = 0;  // searches begun while an earlier one was still open
+    const char* First(const char* pattern) override {
+        ++searches;
+        if (!FolderFree()) ++busy;
+        return real_.First(pattern);
+    }
+    const char* Next() override { return real_.Next(); }
+    void Close() override { real_.Close(); }
+
+private:
+    Win32FolderSearch real_;
+};
+
+}  // namespace
+
+// Every search is released, for every car slot, with and without matching files.
+TEST(Win32FolderSearch, EverySearchIsClosed) {
+    TempFolder folder;
+    for (const char* name : {"0_a.lsp", "0_b.lsp", "3_c.lsp", "7_d.lsp"}) folder.WriteFile(name);
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE open = FindFirstFileA("SavedGames\\*.lsp", &found);
+        ASSERT_NE(open, INVALID_HANDLE_VALUE);
+        ASSERT_FALSE(FolderFree()) << "the check must see an open search";
+        FindClose(open);
+        ASSERT_TRUE(FolderFree());
+    }
+    CarEntry cars[kCarSlots];
+    {
+        CheckedSearch search;
+        ScanCarSetups(cars, search);
+        EXPECT_EQ(search.searches, kCarSlots);
+        EXPECT_EQ(search.busy, 0);
+        EXPECT_TRUE(FolderFree()) << "the last search is closed";
+    }
+    EXPECT_EQ(cars[0].setupFiles.size(), 2u);
+}
+
+// The results file is closed however the reading ends.
+TEST(Win32ResultsFile, TheFileIsClosedAfterReading) {
+    for (const std::string& bytes : {HeaderBytes() + RecordBytes(10) + RecordBytes(0), HeaderBytes() + "x",
+                                     HeaderBytes() + RecordBytes(11)}) {
+        TempFolder folder;
+        folder.WriteFile("pfresult.rst", bytes);
+        std::vector<BestResult> results;
+        Win32ResultsFile file;
+        EXPECT_TRUE(LoadBestResults(results, file, debuglog::Ignore));
+        EXPECT_TRUE(ResultsWritable());
+    }
+}

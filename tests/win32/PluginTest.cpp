@@ -2,8 +2,12 @@
 
 #include "testsupport/AllocationCounter.h"
 #include "testsupport/FakeGame.h"
+#include "testsupport/Records.h"
 #include "testsupport/TempFolder.h"
 #include "plugin/TrainingPlugin.h"
+
+// Last: its DrawText macro would rename the game's slot above.
+#include <windows.h>
 
 namespace {
 
@@ -149,4 +153,35 @@ TEST(Plugin, TwoObjectsAreIndependent) {
     b->DrawMenuPage();
     EXPECT_EQ(gameB.record.calls.at(3), "DrawText(73, 49, \"Quenmoor\")");
     Destroy(b);
+}
+
+// Once the object is built, nothing of the game's files is held: the results
+// file can be written and SavedGames opened exclusively, as after destroying.
+TEST(Plugin, HoldsNoFileOnceBuilt) {
+    TempFolder folder;
+    for (const char* name : {"0_a.lsp", "2_b.lsp", "7_c.lsp"}) folder.WriteFile(name);
+    folder.WriteFile("pfresult.rst", HeaderBytes() + RecordBytes(10) + RecordBytes(11));
+    auto writable = [] {
+        HANDLE file = CreateFileA("SavedGames\\pfresult.rst", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(file);
+        return true;
+    };
+    auto folderFree = [] {
+        HANDLE handle = CreateFileA("SavedGames", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(handle);
+        return true;
+    };
+    FakeGame game;
+    PluginInterface* plugin = TrainingPlugin::Create(&game);
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(static_cast<TrainingPlugin*>(plugin)->bestResults.size(), 2u);
+    EXPECT_TRUE(writable());
+    EXPECT_TRUE(folderFree());
+    Destroy(plugin);
+    EXPECT_TRUE(writable());
+    EXPECT_TRUE(folderFree());
 }

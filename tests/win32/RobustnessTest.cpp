@@ -12,7 +12,8 @@ namespace {
 
 void Destroy(PluginInterface* plugin) { plugin->DeletingDestructor(PluginInterface::kFreeStorage); }
 
-// Draws both pages in both modes and drives a stage; returns the longest text.
+// Draws both pages in both modes and drives a stage; returns the longest
+// text drawn (not the longest log line, which quotes and cuts it).
 size_t Exercise(PluginInterface& plugin, FakeGame& game) {
     plugin.DrawMenuPage();
     plugin.HandleMenuInput(0, false, false, false, false, true);
@@ -22,7 +23,8 @@ size_t Exercise(PluginInterface& plugin, FakeGame& game) {
     plugin.DrawResultsPage();
     plugin.DrawMenuPage();
     size_t longest = 0;
-    for (const std::string& call : game.record.calls) longest = std::max(longest, call.size());
+    for (const GameCall& call : game.record.made)
+        if (call.kind == GameCall::kText) longest = std::max(longest, call.text.size());
     return longest;
 }
 
@@ -62,7 +64,7 @@ TEST(Robustness, RandomResultsFiles) {
             ASSERT_NE(plugin, nullptr);
             const size_t records = static_cast<TrainingPlugin*>(plugin)->bestResults.size();
             EXPECT_LE(records, bytes.size() < 12 ? 0 : (bytes.size() - 12) / 52);
-            EXPECT_LE(Exercise(*plugin, game), 255u + 32u) << "seed " << seed;
+            EXPECT_LE(Exercise(*plugin, game), 255u) << "seed " << seed;
             EXPECT_EQ(game.unusedSlotCalls, 0);
             Destroy(plugin);
         }
@@ -72,18 +74,22 @@ TEST(Robustness, RandomResultsFiles) {
 TEST(Robustness, AThousandSetupFiles) {
     TempFolder folder;
     std::mt19937 random(5);
+    size_t forCars = 0;    // slots 8 and 9 are nobody's
+    size_t longest = 0;    // of the labels of car 0
     for (int i = 0; i < 1000; ++i) {
-        std::string name = std::to_string(random() % 10) + "_" + std::to_string(i);
-        name += std::string(random() % 200, 'z') + ".lsp";
+        const unsigned slot = random() % 10;
+        const size_t zs = random() % 200;
+        std::string name = std::to_string(slot) + "_" + std::to_string(i) + std::string(zs, 'z') + ".lsp";
         folder.WriteFile(name);
+        forCars += slot < 8;
+        if (slot == 0) longest = std::max(longest, name.size() - 2 - 4);
     }
     FakeGame game;
     PluginInterface* plugin = TrainingPlugin::Create(&game);
     ASSERT_NE(plugin, nullptr);
     size_t listed = 0;
     for (const CarEntry& car : static_cast<TrainingPlugin*>(plugin)->cars) listed += car.setupFiles.size();
-    EXPECT_GT(listed, 700u);  // slots 8 and 9 are nobody's
-    EXPECT_LT(listed, 1000u);
+    EXPECT_EQ(listed, forCars);
     // Walk car 0's setups round once, drawing each.
     plugin->DrawMenuPage();
     plugin->HandleMenuInput(0, false, false, false, false, true);
@@ -93,6 +99,11 @@ TEST(Robustness, AThousandSetupFiles) {
         plugin->HandleMenuInput(0, false, false, false, true, false);
         plugin->DrawMenuPage();
     }
-    EXPECT_LE(Exercise(*plugin, game), 255u + 32u);
+    size_t longestSetupRow = 0;
+    for (const GameCall& call : game.record.made)
+        if (call.kind == GameCall::kText && call.text.rfind("Setup: ", 0) == 0)
+            longestSetupRow = std::max(longestSetupRow, call.text.size());
+    EXPECT_EQ(longestSetupRow, 7u + longest) << "every choice of car 0 was drawn, none cut";
+    EXPECT_LE(Exercise(*plugin, game), 255u);
     Destroy(plugin);
 }
