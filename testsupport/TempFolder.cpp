@@ -68,3 +68,19 @@ void TempFolder::WriteFile(const std::string& name, const std::string& bytes) co
 void TempFolder::MakeFolder(const std::string& name) const {
     CreateDirectoryA(("SavedGames\\" + name).c_str(), nullptr);
 }
+
+bool SavedGamesFree() {
+    HANDLE folder = CreateFileA("SavedGames", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(folder);
+    return true;
+}
+
+bool ResultsWritable() {
+    HANDLE file = CreateFileA("SavedGames\\pfresult.rst", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}

@@ -21,3 +21,12 @@ private:
     std::string path_;
     std::string previous_;
 };
+
+// Whether SavedGames can be opened exclusively: refused while a search of it
+// is open and its listing not at its end (Wine lets go of the folder when a
+// listing ends).
+bool SavedGamesFree();
+
+// Whether someone else can open the results file for writing: refused while
+// a reader holds it with its read-only share mode.
+bool ResultsWritable();

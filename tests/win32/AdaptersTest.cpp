@@ -11,6 +11,7 @@
 #include "catalogue/CarSetups.h"
 #include "results/BestResults.h"
 #include "testsupport/FakePorts.h"
+#include "testsupport/ImportHook.h"
 #include "testsupport/Records.h"
 #include "testsupport/TempFolder.h"
 #include "win32/Adapters.h"
@@ -150,26 +151,6 @@ TEST(Win32ResultsFile, AFileOpenForWritingElsewhereCannotBeRead) {
 
 namespace {
 
-// Whether SavedGames can be opened exclusively: refused while a search of it
-// is open (Wine's handle count does not show a leaked search; this does).
-bool FolderFree() {
-    HANDLE folder = CreateFileA("SavedGames", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (folder == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(folder);
-    return true;
-}
-
-// Whether someone else can open the results file for writing: refused while
-// a reader holds it with its read-only share mode.
-bool ResultsWritable() {
-    HANDLE file = CreateFileA("SavedGames\\pfresult.rst", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
-}
-
 // The real adapter, with the folder checked before every search begins.
 class CheckedSearch final : public FolderSearch {
 public:
@@ -177,7 +158,7 @@ public:
     int busy = 0;  // searches begun while an earlier one was still open
     const char* First(const char* pattern) override {
         ++searches;
-        if (!FolderFree()) ++busy;
+        if (!SavedGamesFree()) ++busy;
         return real_.First(pattern);
     }
     const char* Next() override { return real_.Next(); }
@@ -197,9 +178,9 @@ TEST(Win32FolderSearch, EverySearchIsClosed) {
         WIN32_FIND_DATAA found;
         HANDLE open = FindFirstFileA("SavedGames\\*.lsp", &found);
         ASSERT_NE(open, INVALID_HANDLE_VALUE);
-        ASSERT_FALSE(FolderFree()) << "the check must see an open search";
+        ASSERT_FALSE(SavedGamesFree()) << "the check must see an open search";
         FindClose(open);
-        ASSERT_TRUE(FolderFree());
+        ASSERT_TRUE(SavedGamesFree());
     }
     CarEntry cars[kCarSlots];
     {
@@ -207,7 +188,7 @@ TEST(Win32FolderSearch, EverySearchIsClosed) {
         ScanCarSetups(cars, search);
         EXPECT_EQ(search.searches, kCarSlots);
         EXPECT_EQ(search.busy, 0);
-        EXPECT_TRUE(FolderFree()) << "the last search is closed";
+        EXPECT_TRUE(SavedGamesFree()) << "the last search is closed";
     }
     EXPECT_EQ(cars[0].setupFiles.size(), 2u);
 }
@@ -223,4 +204,63 @@ TEST(Win32ResultsFile, TheFileIsClosedAfterReading) {
         EXPECT_TRUE(LoadBestResults(results, file, debuglog::Ignore));
         EXPECT_TRUE(ResultsWritable());
     }
+}
+
+namespace {
+
+// The platform's search calls, counted on their way through the import table.
+struct SearchCalls {
+    HANDLE (WINAPI* findFirst)(LPCSTR, LPWIN32_FIND_DATAA) = nullptr;
+    BOOL (WINAPI* findClose)(HANDLE) = nullptr;
+    std::vector<HANDLE> open;
+    int opened = 0;
+    int openAtFirst = 0;  // searches still open when a new one began
+    int unknownCloses = 0;
+};
+SearchCalls g_search;
+
+HANDLE WINAPI CountedFindFirst(LPCSTR pattern, LPWIN32_FIND_DATAA found) {
+    g_search.openAtFirst += static_cast<int>(g_search.open.size());
+    HANDLE handle = g_search.findFirst(pattern, found);
+    if (handle != INVALID_HANDLE_VALUE) {
+        g_search.open.push_back(handle);
+        ++g_search.opened;
+    }
+    return handle;
+}
+
+BOOL WINAPI CountedFindClose(HANDLE handle) {
+    auto at = std::find(g_search.open.begin(), g_search.open.end(), handle);
+    if (at == g_search.open.end())
+        ++g_search.unknownCloses;
+    else
+        g_search.open.erase(at);
+    return g_search.findClose(handle);
+}
+
+}  // namespace
+
+// Every handle FindFirstFileA gives is released by FindClose before the next
+// slot's search begins, for slots with and without matching files. (Wine
+// lets go of the folder when a listing ends, so an exclusive open of it
+// cannot show a search left open after a whole listing; the calls can.)
+TEST(Win32FolderSearch, EveryFoundSearchIsReleasedBeforeTheNext) {
+    TempFolder folder;
+    for (const char* name : {"0_a.lsp", "0_b.lsp", "3_c.lsp", "4_d.lsp", "7_e.lsp", "7_f.lsp"}) folder.WriteFile(name);
+    g_search = SearchCalls();
+    g_search.findFirst = reinterpret_cast<decltype(g_search.findFirst)>(
+        HookImport("kernel32.dll", "FindFirstFileA", reinterpret_cast<void*>(CountedFindFirst)));
+    g_search.findClose = reinterpret_cast<decltype(g_search.findClose)>(
+        HookImport("kernel32.dll", "FindClose", reinterpret_cast<void*>(CountedFindClose)));
+    ASSERT_TRUE(g_search.findFirst && g_search.findClose) << "the program imports both";
+    {
+        Scan scan;
+        EXPECT_EQ(scan.cars[7].setupFiles.size(), 2u);
+    }
+    HookImport("kernel32.dll", "FindFirstFileA", reinterpret_cast<void*>(g_search.findFirst));
+    HookImport("kernel32.dll", "FindClose", reinterpret_cast<void*>(g_search.findClose));
+    EXPECT_EQ(g_search.opened, 4) << "slots 0, 3, 4 and 7 have files";
+    EXPECT_TRUE(g_search.open.empty()) << g_search.open.size() << " searches left open";
+    EXPECT_EQ(g_search.openAtFirst, 0);
+    EXPECT_EQ(g_search.unknownCloses, 0);
 }

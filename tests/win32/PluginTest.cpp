@@ -6,9 +6,6 @@
 #include "testsupport/TempFolder.h"
 #include "plugin/TrainingPlugin.h"
 
-// Last: its DrawText macro would rename the game's slot above.
-#include <windows.h>
-
 namespace {
 
 void Destroy(PluginInterface* plugin) { plugin->DeletingDestructor(PluginInterface::kFreeStorage); }
@@ -92,6 +89,8 @@ TEST(Plugin, FailedConstructionReleasesEverything) {
         alloc::FailAt(0);
         EXPECT_EQ(plugin, nullptr) << "allocation " << n;
         EXPECT_EQ(alloc::Live(), before) << "allocation " << n;
+        EXPECT_TRUE(SavedGamesFree()) << "a search left open at allocation " << n;
+        EXPECT_TRUE(ResultsWritable()) << "the results file left open at allocation " << n;
     }
 }
 
@@ -161,27 +160,13 @@ TEST(Plugin, HoldsNoFileOnceBuilt) {
     TempFolder folder;
     for (const char* name : {"0_a.lsp", "2_b.lsp", "7_c.lsp"}) folder.WriteFile(name);
     folder.WriteFile("pfresult.rst", HeaderBytes() + RecordBytes(10) + RecordBytes(11));
-    auto writable = [] {
-        HANDLE file = CreateFileA("SavedGames\\pfresult.rst", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, 0, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        CloseHandle(file);
-        return true;
-    };
-    auto folderFree = [] {
-        HANDLE handle = CreateFileA("SavedGames", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) return false;
-        CloseHandle(handle);
-        return true;
-    };
     FakeGame game;
     PluginInterface* plugin = TrainingPlugin::Create(&game);
     ASSERT_NE(plugin, nullptr);
     EXPECT_EQ(static_cast<TrainingPlugin*>(plugin)->bestResults.size(), 2u);
-    EXPECT_TRUE(writable());
-    EXPECT_TRUE(folderFree());
+    EXPECT_TRUE(ResultsWritable());
+    EXPECT_TRUE(SavedGamesFree());
     Destroy(plugin);
-    EXPECT_TRUE(writable());
-    EXPECT_TRUE(folderFree());
+    EXPECT_TRUE(ResultsWritable());
+    EXPECT_TRUE(SavedGamesFree());
 }
