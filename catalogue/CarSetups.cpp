@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ports/FolderSearch.h"
-#include "text/Text.h"
+#include "text/TextBuilder.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ private:
 }  // namespace
 
 const char* SetupPattern(int slot, char (&pattern)[32]) {
-    return Compose(pattern, sizeof pattern, "SavedGames\\%i*.lsp", slot);
+    return TextBuilder(pattern).Add("SavedGames\\").Add(slot).Add("*.lsp");
 }
 
 bool IsKeptSetupName(const char* name) {
@@ -53,12 +53,10 @@ const char* SetupLabel(const CarEntry& car, char (&label)[kLabelSize]) {
     const char* lastDot = std::strrchr(begin, '.');
     // A last dot before the first underscore cuts nothing from the label.
     const char* end = lastDot && lastDot >= start ? lastDot : begin + name.size();
-    CopyText(label, sizeof label, start, static_cast<size_t>(end - start));
-    return label;
+    return TextBuilder(label).Add(start, static_cast<size_t>(end - start));
 }
 
 const char* SetupPath(const CarEntry& car, char (&path)[kPathSize]) {
     if (car.setupChoice < 0) return nullptr;
-    Compose(path, sizeof path, "SavedGames\\%s", car.setupFiles[car.setupChoice].c_str());
-    return path;
+    return TextBuilder(path).Add("SavedGames\\").Add(car.setupFiles[car.setupChoice].c_str());
 }

@@ -2,8 +2,8 @@
 #include "Pages.h"
 #include "ports/GameCalls.h"
 #include "run/TrainingState.h"
-#include "text/FormatTime.h"
-#include "text/Text.h"
+#include "text/TextBuilder.h"
+#include "version/Version.h"
 
 const char* const kMenuTitle = "Quenmoor";
 
@@ -33,7 +33,7 @@ void DrawHighlight(GameCalls& game, int cursor) {
 void DrawBanner(GameCalls& game) {
     game.SelectMenuColour(3);
     game.SelectFont(0);
-    game.DrawText(10.0f, 450.0f, "Tollvane plugin v0.2 by quillfen");
+    game.DrawText(10.0f, 450.0f, TOLLVANE_BANNER);
 }
 
 void DrawRallyList(TrainingState& state, GameCalls& game) {
@@ -52,45 +52,49 @@ const char* RallyMenuRowText(const TrainingState& state, const RallyEntry& rally
     switch (row) {
     case kContinueRow:
         if (IsComplete(rally)) return "Finish";
-        return Compose(text, sizeof text, "Continue: %s (%i of %i)",
-                       rally.stages[state.stageCursor].title, state.stageCursor + 1,
-                       static_cast<int>(rally.stages.size()));
-    case kCarRow: return Compose(text, sizeof text, "Car: %s", state.cars[state.carIndex].title);
-    case kWeatherRow: return Compose(text, sizeof text, "Weather: %s", WeatherName(state.weather));
-    case kTyreRow: return Compose(text, sizeof text, "Tyres: %s", TyreName(state.tyre));
+        return TextBuilder(text)
+            .Add("Continue: ")
+            .Add(rally.stages[state.stageCursor].title)
+            .Add(" (")
+            .Add(state.stageCursor + 1)
+            .Add(" of ")
+            .Add(static_cast<int>(rally.stages.size()))
+            .Add(")");
+    case kCarRow: return TextBuilder(text).Add("Car: ").Add(state.cars[state.carIndex].title);
+    case kWeatherRow: return TextBuilder(text).Add("Weather: ").Add(WeatherName(state.weather));
+    case kTyreRow: return TextBuilder(text).Add("Tyres: ").Add(TyreName(state.tyre));
     case kSetupRow: {
         char label[kLabelSize];
-        return Compose(text, sizeof text, "Setup: %s",
-                       SetupLabel(state.cars[state.carIndex], label));
+        return TextBuilder(text).Add("Setup: ").Add(SetupLabel(state.cars[state.carIndex], label));
     }
     case kResetRow: return "Reset Times";
     case kLeaveRow:
     case kRallyMenuRows: break;
     }
-    return Compose(text, sizeof text, "Leave %s", rally.country);
+    return TextBuilder(text).Add("Leave ").Add(rally.country);
 }
 
 // One row of the stage table; adds the stage's difference to `sum`.
 void DrawStageRow(const TrainingState& state, GameCalls& game, const StageEntry& stage, int index,
                   float y, float& sum, char (&text)[kRowTextSize]) {
-    char time[kTimeTextSize];
     SetWhite(game);
-    game.DrawText(kNumberX, y, Compose(text, sizeof text, "%i) %s", index + 1, stage.title));
-    const char* timeText = DidNotFinish(stage) ? "DNF" : FormatTime(time, stage.stageTime, false);
-    game.DrawText(kTimeX, y,
-                  Compose(text, sizeof text, "%s  (%s)", timeText, WeatherName(stage.weatherUsed)));
+    game.DrawText(kNumberX, y, TextBuilder(text).Add(index + 1).Add(") ").Add(stage.title));
+    TextBuilder time(text);
+    if (DidNotFinish(stage))
+        time.Add("DNF");
+    else
+        time.AddTime(stage.stageTime, false);
+    game.DrawText(kTimeX, y, time.Add("  (").Add(WeatherName(stage.weatherUsed)).Add(")"));
     const BestResult* best = FindBestResult(state.bestResults, stage.stageId);
     if (!best) return;
     if (stage.stageTime == 0.0f) {
-        FormatTime(time, best->stageTime, false);
-    } else {
-        const double difference =
-            static_cast<double>(stage.stageTime) - static_cast<double>(best->stageTime);
-        sum = static_cast<float>(static_cast<double>(sum) + difference);
-        SetDifferenceColour(game, difference);
-        FormatTime(time, static_cast<float>(difference), true);
+        game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(best->stageTime, false));
+        return;
     }
-    game.DrawText(kDifferenceX, y, CopyText(text, sizeof text, time));
+    const double difference = static_cast<double>(stage.stageTime) - static_cast<double>(best->stageTime);
+    sum = static_cast<float>(static_cast<double>(sum) + difference);
+    SetDifferenceColour(game, difference);
+    game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(static_cast<float>(difference), true));
 }
 
 void DrawRallyMenu(TrainingState& state, GameCalls& game) {
@@ -99,7 +103,7 @@ void DrawRallyMenu(TrainingState& state, GameCalls& game) {
     state.rowCount = kRallyMenuRows;
     game.SelectMenuColour(4);
     game.SelectFont(1);
-    game.DrawText(kMenuX, kHeadingY, Compose(text, sizeof text, "Rally %s", rally.country));
+    game.DrawText(kMenuX, kHeadingY, TextBuilder(text).Add("Rally ").Add(rally.country));
     DrawHighlight(game, state.rallyCursor);
     game.SelectMenuColour(3);
     for (int row = 0; row < kRallyMenuRows; ++row)
@@ -119,12 +123,11 @@ void DrawRallyMenu(TrainingState& state, GameCalls& game) {
     }
 
     y += kTotalGap;
-    char time[kTimeTextSize];
     SetWhite(game);
     game.DrawText(kNumberX, y, "Total");
-    game.DrawText(kTimeX, y, dnf ? "DNF" : FormatTime(time, rally.totalTime, false));
+    game.DrawText(kTimeX, y, dnf ? "DNF" : TextBuilder(text).AddTime(rally.totalTime, false).Text());
     SetDifferenceColour(game, sum);
-    game.DrawText(kDifferenceX, y, FormatTime(time, sum, true));
+    game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(sum, true));
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 #include "Pages.h"
 #include "ports/GameCalls.h"
 #include "run/TrainingState.h"
-#include "text/FormatTime.h"
-#include "text/Text.h"
+#include "text/TextBuilder.h"
 
 namespace {
 
@@ -21,15 +20,13 @@ constexpr float kDidNotFinishX = 200.0f;
 // `label` may lie in `text`: it is drawn before `text` is reused.
 void DrawTimeRow(GameCalls& game, float y, const char* label, float time, const float* best,
                  char (&text)[kRowTextSize]) {
-    char timeText[kTimeTextSize];
     SetWhite(game);
     game.DrawText(kLabelX, y, label);
-    game.DrawText(kTimeX, y, CopyText(text, sizeof text, FormatTime(timeText, time, false)));
+    game.DrawText(kTimeX, y, TextBuilder(text).AddTime(time, false));
     if (!best) return;
     const double difference = static_cast<double>(time) - static_cast<double>(*best);
     SetDifferenceColour(game, difference);
-    FormatTime(timeText, static_cast<float>(difference), true);
-    game.DrawText(kDifferenceX, y, CopyText(text, sizeof text, timeText));
+    game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(static_cast<float>(difference), true));
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ void DrawResultsPage(const TrainingState& state, GameCalls& game) {
     game.SelectMenuColour(4);
     game.SelectFont(1);
     game.DrawText(kHeadingX, kHeadingY,
-                  stage ? Compose(text, sizeof text, "Results %s", stage->title) : "Results");
+                  stage ? TextBuilder(text).Add("Results ").Add(stage->title).Text() : "Results");
     game.SelectFont(0);
     game.SelectMenuColour(3);
     if (!stage) return;
@@ -53,9 +50,9 @@ void DrawResultsPage(const TrainingState& state, GameCalls& game) {
         return;
     }
     const BestResult* best = FindBestResult(state.bestResults, stage->stageId);
-    DrawTimeRow(game, kSplit1Y, Compose(text, sizeof text, "Check point %i", 1), stage->split1,
+    DrawTimeRow(game, kSplit1Y, TextBuilder(text).Add("Check point ").Add(1), stage->split1,
                 best ? &best->split1 : nullptr, text);
-    DrawTimeRow(game, kSplit2Y, Compose(text, sizeof text, "Check point %i", 2), stage->split2,
+    DrawTimeRow(game, kSplit2Y, TextBuilder(text).Add("Check point ").Add(2), stage->split2,
                 best ? &best->split2 : nullptr, text);
     DrawTimeRow(game, kStageTimeY, "Stage time", stage->stageTime,
                 best ? &best->stageTime : nullptr, text);

@@ -1,7 +1,7 @@
 #include "BestResults.h"
 
 #include "ports/ResultsSource.h"
-#include "text/Text.h"
+#include "text/TextBuilder.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool LoadBestResults(std::vector<BestResult>& results, ResultsSource& source, De
     source.SeekFromStart(kResultsHeaderSize);
     debugOut("set pointer");
     char sizeText[32];
-    debugOut(Compose(sizeText, sizeof sizeText, "size=%i", static_cast<int>(sizeof(BestResult))));
+    debugOut(TextBuilder(sizeText).Add("size=").Add(static_cast<int>(sizeof(BestResult))));
     for (;;) {
         BestResult record;
         uint32_t got = 0;

@@ -17,7 +17,7 @@
 #include "testsupport/FakeGame.h"
 #include "testsupport/Records.h"
 #include "text/FormatTime.h"
-#include "text/Text.h"
+#include "text/TextBuilder.h"
 
 namespace fs = std::filesystem;
 
@@ -160,9 +160,9 @@ int main() {
     char text[256];
     char time[kTimeTextSize];
     volatile float seconds = 95.125f;
-    const double compose = NanosecondsPer(200000, [&] { Compose(text, sizeof text, "%i) %s", 3, "Britain 3"); });
+    const double compose = NanosecondsPer(200000, [&] { TextBuilder(text).Add(3).Add(") ").Add("Britain 3"); });
     const double formatTime = NanosecondsPer(200000, [&] { FormatTime(time, seconds, true); });
-    std::printf("\none bounded formatted print (Compose)    %6.0f ns\n", compose);
+    std::printf("\none row text (TextBuilder)               %6.0f ns\n", compose);
     std::printf("one FormatTime                           %6.0f ns\n", formatTime);
     std::printf("\n");
     plugin->DeletingDestructor(PluginInterface::kFreeStorage);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "text/Text.h"
+#include "text/TextBuilder.h"
 
 namespace {
 
@@ -40,25 +40,38 @@ std::string Written(size_t size, Write write, bool* untouched) {
 
 }  // namespace
 
-TEST(Text, CopyAndComposeCutAtTheBuffersEnd) {
+// The same text built three ways: whole, piece by piece, and with numbers.
+TEST(TextBuilder, CutsAtTheBuffersEnd) {
+    using Build = char* (*)(char*, size_t);
+    const Build builds[] = {
+        [](char* b, size_t n) { return const_cast<char*>(TextBuilder(b, n).Add("3) Britain 3").Text()); },
+        [](char* b, size_t n) {
+            return const_cast<char*>(TextBuilder(b, n).Add("3) ").Add("Brit").Add("ain 3").Text());
+        },
+        [](char* b, size_t n) { return const_cast<char*>(TextBuilder(b, n).Add(3).Add(") Britain ").Add(3).Text()); },
+    };
     for (const Cut& cut : kCuts) {
         const std::string expected = cut.text ? cut.text : "<untouched>";
-        bool untouched = false;
-        EXPECT_EQ(Written(cut.size, [](char* b, size_t n) { return CopyText(b, n, "3) Britain 3"); }, &untouched),
-                  expected)
-            << "CopyText, size " << cut.size;
-        EXPECT_TRUE(untouched) << "CopyText wrote past a buffer of " << cut.size;
-        EXPECT_EQ(Written(cut.size, [](char* b, size_t n) { return Compose(b, n, "%i) %s", 3, "Britain 3"); },
-                          &untouched),
-                  expected)
-            << "Compose, size " << cut.size;
-        EXPECT_TRUE(untouched) << "Compose wrote past a buffer of " << cut.size;
+        for (size_t way = 0; way < 3; ++way) {
+            bool untouched = false;
+            EXPECT_EQ(Written(cut.size, builds[way], &untouched), expected) << "way " << way << ", size " << cut.size;
+            EXPECT_TRUE(untouched) << "way " << way << " wrote past a buffer of " << cut.size;
+        }
     }
 }
 
-TEST(Text, CopyStopsAtTheGivenLengthOrTheTerminator) {
-    char buffer[16];
-    EXPECT_STREQ(CopyText(buffer, sizeof buffer, "gravel.lsp", 6), "gravel");
-    EXPECT_STREQ(CopyText(buffer, sizeof buffer, "abc", 10), "abc");
-    EXPECT_STREQ(CopyText(buffer, sizeof buffer, "abc", 0), "");
+TEST(TextBuilder, Pieces) {
+    char buffer[64];
+    EXPECT_STREQ(TextBuilder(buffer).Add("gravel.lsp", 6), "gravel");
+    EXPECT_STREQ(TextBuilder(buffer).Add("abc", 10), "abc");
+    EXPECT_STREQ(TextBuilder(buffer).Add("abc", 0), "");
+    EXPECT_STREQ(TextBuilder(buffer).Add(static_cast<const char*>(nullptr)), "(null)");
+    EXPECT_STREQ(TextBuilder(buffer).Add(0).Add(" ").Add(-7).Add(" ").Add(2147483647).Add(" ").Add(-2147483647 - 1),
+                 "0 -7 2147483647 -2147483648");
+    EXPECT_STREQ(TextBuilder(buffer).Add(5, 2).Add(":").Add(0, 3).Add(":").Add(-5, 3).Add(":").Add(123, 2), "05:000:-05:123");
+    EXPECT_STREQ(TextBuilder(buffer).Add(4294967295u).Add(" ").Add(7u, 3), "4294967295 007");
+    EXPECT_STREQ(TextBuilder(buffer).Add("t=").AddTime(83.456f, true).Add("!"), "t=+01:23.456!");
+    TextBuilder built(buffer);
+    EXPECT_EQ(built.Add("abc").Length(), 3u);
+    EXPECT_EQ(built.Text(), buffer);
 }
