@@ -7,7 +7,7 @@ set -eu
 root=$1
 cd "$root"
 ranks='text:0 calllog:0 ports:0 version:0 catalogue:1 results:1 run:2 pages:3 win32:4 plugin:5
-       testsupport:6 tools:7 host:7 tests:8'
+       testsupport:6 bests:7 tools:7 host:7 tests:8'
 rank_of() {
   for pair in $ranks; do
     [ "${pair%%:*}" = "$1" ] && { echo "${pair#*:}"; return; }

@@ -1,0 +1,27 @@
+// tollvane-bests: prints a personal-best file of the game as the plug-in
+// reads it, with what is notable or wrong in it.
+//   tollvane-bests PATH
+// Exit status: 0 the file was read without problems; 1 it has problems (they
+// are listed); 2 it cannot be opened, or the command line is wrong.
+#include <cstdio>
+
+#include "FileSource.h"
+#include "Report.h"
+#include "version/Version.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tollvane-bests PATH\n"
+                             "Prints the personal bests in the game's results file (SavedGames\\pfresult.rst).\n");
+        return 2;
+    }
+    FileSource source(argv[1]);
+    std::vector<BestResult> records;
+    if (!LoadBestResults(records, source, [](const char*) {})) {
+        std::fprintf(stderr, "tollvane-bests: cannot open %s\n", argv[1]);
+        return 2;
+    }
+    std::printf("Tollvane %s: personal bests in %s\n", TOLLVANE_VERSION, argv[1]);
+    const int problems = PrintReport(stdout, records, {source.size, source.position, source.lastGot, source.readFailed});
+    return problems > 0 ? 1 : 0;
+}

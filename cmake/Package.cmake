@@ -1,0 +1,34 @@
+# The release package, made by CPack (scripts/package): the player's zip with
+# the DLL, tollvane-bests.exe, the licences and a read-me with Windows line
+# endings; the debug zip with Tollvane.dll.debug; a SHA-256 file beside each.
+set(PACKAGE_FILES ${CMAKE_BINARY_DIR}/package)
+file(READ ${CMAKE_SOURCE_DIR}/packaging/README.txt.in readme)
+string(CONFIGURE "${readme}" readme @ONLY)
+string(REPLACE "\n" "\r\n" readme "${readme}")
+file(WRITE ${PACKAGE_FILES}/README.txt "${readme}")
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE licence)
+string(REPLACE "\n" "\r\n" licence "${licence}")
+file(WRITE ${PACKAGE_FILES}/LICENSE.txt "${licence}")
+
+install(TARGETS Tollvane tollvane-bests RUNTIME DESTINATION . COMPONENT player)
+install(FILES ${PACKAGE_FILES}/README.txt ${PACKAGE_FILES}/LICENSE.txt DESTINATION . COMPONENT player)
+# The notices of the runtime libraries linked in statically, as the
+# toolchain's packages ship them.
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION . RENAME NOTICE-gcc-runtime.txt
+        COMPONENT player)
+install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION . RENAME NOTICE-mingw-w64-runtime.txt
+        COMPONENT player)
+install(FILES ${CMAKE_BINARY_DIR}/Tollvane.dll.debug DESTINATION . COMPONENT debug)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME Tollvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(TOLLVANE_DIST ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where scripts/package puts the release")
+set(CPACK_PACKAGE_DIRECTORY ${TOLLVANE_DIST})
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL player debug)
+set(CPACK_ARCHIVE_PLAYER_FILE_NAME Tollvane-${PROJECT_VERSION}-win32)
+set(CPACK_ARCHIVE_DEBUG_FILE_NAME Tollvane-${PROJECT_VERSION}-win32-debug)
+include(CPack)

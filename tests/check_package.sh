@@ -1,0 +1,38 @@
+#!/bin/sh
+# scripts/package makes the two zips and their SHA-256 files; the player's
+# zip holds exactly the DLL (the very one this build made), tollvane-bests,
+# the licences and a read-me with Windows line endings; the debug zip holds
+# the debug file that belongs to that DLL.
+#   check_package.sh SOURCE_ROOT BUILT_DLL VERSION
+set -u
+root=$1 built=$2 version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0 count=0
+check() {  # description, command...
+  what=$1; shift
+  count=$((count + 1))
+  if "$@" >/dev/null 2>&1; then echo "ok: $what"; else echo "FAILED: $what"; fail=$((fail + 1)); fi
+}
+TOLLVANE_PACKAGE_BUILD=$work/build TOLLVANE_DIST=$work/dist "$root/scripts/package" >"$work/log" 2>&1 ||
+  { cat "$work/log"; echo "0 passed, 1 failed"; exit 1; }
+zip=$work/dist/Tollvane-$version-win32.zip
+debugzip=$work/dist/Tollvane-$version-win32-debug.zip
+check "the player's zip and its SHA-256" sh -c "cd '$work/dist' && sha256sum -c 'Tollvane-$version-win32.zip.sha256'"
+check "the debug zip and its SHA-256" sh -c "cd '$work/dist' && sha256sum -c 'Tollvane-$version-win32-debug.zip.sha256'"
+mkdir "$work/player" "$work/debug"
+(cd "$work/player" && cmake -E tar xf "$zip")
+(cd "$work/debug" && cmake -E tar xf "$debugzip")
+contents=$(cd "$work/player" && ls | tr '\n' ' ')
+check "the player's zip holds: $contents" test "$contents" = \
+  "LICENSE.txt NOTICE-gcc-runtime.txt NOTICE-mingw-w64-runtime.txt README.txt Tollvane.dll tollvane-bests.exe "
+check "the debug zip holds the debug file alone" test "$(ls "$work/debug")" = "Tollvane.dll.debug"
+check "the DLL in the zip is the one the build made" cmp "$work/player/Tollvane.dll" "$built"
+readme=$work/player/README.txt
+check "the read-me has Windows line endings" test "$(tr -cd '\r' < "$readme" | wc -c)" -eq "$(wc -l < "$readme")" -a \
+  "$(wc -l < "$readme")" -gt 50
+check "the read-me names the version" grep -q "Tollvane $version" "$work/player/README.txt"
+cp "$work/debug/Tollvane.dll.debug" "$work/player/"
+check "the debug file belongs to the DLL" "$root/scripts/symbolize" --dll "$work/player/Tollvane.dll" 0x1000
+echo "$((count - fail)) passed, $fail failed"
+[ "$fail" -eq 0 ]
