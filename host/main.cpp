@@ -41,6 +41,7 @@ const char kUsage[] = "usage: standin-host.exe [--frames DIR] [--stack-skew N] [
 
 int main(int argc, char** argv) {
     SetUnhandledExceptionFilter(OnCrash);
+    _setmode(_fileno(stdout), kBinaryMode);  // the log has LF line endings, as the scripts do
     setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     report::OnExit(fixtures::LeaveTempDir);
     int arg = 1;

@@ -33,4 +33,6 @@ __declspec(dllimport) int __stdcall CreateDirectoryA(const char* path, void* sec
 
 // Declared by io.h, which cannot be included beside corecrt_io.h.
 extern "C" __declspec(dllimport) int __cdecl _findclose(intptr_t search);
+extern "C" __declspec(dllimport) int __cdecl _setmode(int fd, int mode);
+constexpr int kBinaryMode = 0x8000;  // _O_BINARY
 #define _A_SUBDIR 0x10

@@ -61,8 +61,15 @@ void TempFolder::WriteFile(const std::string& name, const std::string& bytes) co
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot write " + name + ", error " + std::to_string(GetLastError()));
     DWORD written = 0;
-    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
+    const BOOL ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    const BOOL closed = CloseHandle(file);
+    if (!ok || !closed || written != bytes.size())
+        throw std::runtime_error("cannot write all of " + name + ", error " + std::to_string(GetLastError()));
+}
+
+void TempFolder::RemoveFile(const std::string& name) const {
+    if (!DeleteFileW(LongPath(path_ + "\\SavedGames\\" + name).c_str()))
+        throw std::runtime_error("cannot remove " + name + ", error " + std::to_string(GetLastError()));
 }
 
 void TempFolder::MakeFolder(const std::string& name) const {

@@ -1,6 +1,9 @@
-// A fresh temporary folder made the current folder for one test, with an
-// empty SavedGames folder inside; the previous current folder is restored and
-// the whole tree removed afterwards.
+// A fresh temporary folder made the current folder for one test (or one
+// bench run), with an empty SavedGames folder inside; the previous current
+// folder is restored and the whole tree removed afterwards. Its name holds
+// the process id and a counter, and it is made only where none exists, so
+// that programs running at once never share one. A file that cannot be
+// written whole throws std::runtime_error.
 #pragma once
 
 #include <string>
@@ -16,6 +19,7 @@ public:
     // Creates SavedGames\<name> with the given bytes.
     void WriteFile(const std::string& name, const std::string& bytes = "") const;
     void MakeFolder(const std::string& name) const;
+    void RemoveFile(const std::string& name) const;  // SavedGames\<name>
 
 private:
     std::string path_;

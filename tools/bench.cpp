@@ -9,17 +9,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "plugin/TrainingPlugin.h"
+#include "results/BestResults.h"
 #include "testsupport/FakeGame.h"
 #include "testsupport/Records.h"
+#include "testsupport/TempFolder.h"
 #include "text/FormatTime.h"
 #include "text/TextBuilder.h"
+#include "win32/Adapters.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -78,29 +80,6 @@ double NanosecondsPer(long repeats, Work work, int rounds = 5) {
     return best;
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (!file) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
-struct Folder {
-    fs::path path;
-    fs::path previous;
-    Folder() {
-        previous = fs::current_path();
-        path = fs::temp_directory_path() / ("tollvane-bench-" + std::to_string(std::rand()));
-        fs::create_directories(path / "SavedGames");
-        fs::current_path(path);
-    }
-    ~Folder() {
-        fs::current_path(previous);
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
 double ConstructionMicroseconds(long repeats, int rounds) {
     NullGame game;
     return NanosecondsPer(
@@ -115,11 +94,11 @@ double ConstructionMicroseconds(long repeats, int rounds) {
 
 }  // namespace
 
-int main() {
+int Run() {
     std::printf("Tollvane benchmark (frame times are the best of 5 rounds)\n\n");
 
     // The seven-stage rally, a personal best for every stage, half the stages driven.
-    Folder folder;
+    TempFolder folder;
     NullGame nullGame;
     FakeGame recorder;
     TrainingPlugin* plugin = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&nullGame));
@@ -175,17 +154,38 @@ int main() {
             BestResult r = BestRecord(static_cast<int>(10 + k % 60), 30.0f, 60.0f, 90.0f);
             bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
         }
-        WriteFile("SavedGames/pfresult.rst", bytes);
+        folder.WriteFile("pfresult.rst", bytes);
+        if (records == 1000) {
+            // What reading costs with and without its debug messages (four a record).
+            const auto read = [](DebugOut debugOut) {
+                std::vector<BestResult> results;
+                Win32ResultsFile file;
+                LoadBestResults(results, file, debugOut);
+            };
+            std::printf("reading 1000 records, debug messages sent    %10.1f us\n",
+                        NanosecondsPer(20, [&] { read(SendDebugString); }, 3) / 1000.0);
+            std::printf("reading 1000 records, debug messages dropped %10.1f us\n",
+                        NanosecondsPer(20, [&] { read([](const char*) {}); }, 3) / 1000.0);
+        }
         std::printf("construction, %6ld personal-best records   %10.1f us\n", records,
                     records >= 100000 ? ConstructionMicroseconds(1, 1) : ConstructionMicroseconds(20, 3));
     }
-    fs::remove("SavedGames/pfresult.rst");
+    folder.RemoveFile("pfresult.rst");
     long made = 0;
     for (long setups : {0L, 100L, 1000L}) {
         for (; made < setups; ++made)
-            WriteFile("SavedGames/" + std::to_string(made % 8) + "_setup" + std::to_string(made) + ".lsp", "");
+            folder.WriteFile(std::to_string(made % 8) + "_setup" + std::to_string(made) + ".lsp");
         std::printf("construction, %6ld setup files            %10.1f us\n", setups,
                     ConstructionMicroseconds(setups >= 1000 ? 5 : 20, 3));
     }
     return 0;
+}
+
+int main() {
+    try {
+        return Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 1;
+    }
 }
