@@ -2,11 +2,13 @@
 // difference above 0, green for one of 0 or below.
 #pragma once
 
-#include "ports/GameCalls.h"
+template <class Game>
+void SetWhite(Game& game) {
+    game.SetTextColour(1.0f, 1.0f, 1.0f, 1.0f);
+}
 
-inline void SetWhite(GameCalls& game) { game.SetTextColour(1.0f, 1.0f, 1.0f, 1.0f); }
-
-inline void SetDifferenceColour(GameCalls& game, double difference) {
+template <class Game>
+void SetDifferenceColour(Game& game, double difference) {
     if (difference > 0.0)
         game.SetTextColour(1.0f, 0.0f, 0.0f, 1.0f);
     else

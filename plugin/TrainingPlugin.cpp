@@ -2,13 +2,16 @@
 
 #include <new>
 
-#include "pages/Pages.h"
+#include "pages/MenuPage.h"
+#include "pages/ResultsPage.h"
 #include "ports/GameCalls.h"
 #include "win32/Adapters.h"
 
 namespace {
 
-// Hands the run's and the pages' calls on to the game's object.
+// Hands the run's and the pages' calls on to the game's object. The pages
+// are drawn with it as their very type (final), so that each of their calls
+// goes straight to the game's slot.
 class GameForwarder final : public GameCalls {
 public:
     explicit GameForwarder(GameInterface* game) : game(game) {}
@@ -60,12 +63,12 @@ const char* TrainingPlugin::GetMenuTitle() { return kMenuTitle; }
 
 void TrainingPlugin::DrawMenuPage() {
     GameForwarder calls(game);
-    ::DrawMenuPage(*this, calls);
+    DrawMenuPageFor(*this, texts, calls);
 }
 
 void TrainingPlugin::DrawResultsPage() {
     GameForwarder calls(game);
-    ::DrawResultsPage(*this, calls);
+    DrawResultsPageFor(*this, texts, calls);
 }
 
 void TrainingPlugin::HandleMenuInput(char key, bool up, bool down, bool left, bool right,

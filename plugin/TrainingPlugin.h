@@ -9,6 +9,7 @@
 
 #include "GameInterface.h"
 #include "PluginInterface.h"
+#include "pages/KeptTexts.h"
 #include "run/TrainingState.h"
 
 class TrainingPlugin final : public PluginInterface, public TrainingState {
@@ -34,4 +35,5 @@ public:
 
 private:
     GameInterface* game;
+    PageTexts texts;  // the pages' texts, kept from one frame to the next
 };

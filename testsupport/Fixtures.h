@@ -31,6 +31,17 @@ inline void Enter(TrainingState& state, int rally) {
     StepStageCursor(state, false);
 }
 
+// The pages drawn from scratch, with no texts kept from an earlier frame.
+inline void DrawMenuPage(TrainingState& state, GameCalls& game) {
+    PageTexts texts;
+    DrawMenuPage(state, texts, game);
+}
+
+inline void DrawResultsPage(const TrainingState& state, GameCalls& game) {
+    PageTexts texts;
+    DrawResultsPage(state, texts, game);
+}
+
 inline CallLog MenuFrame(TrainingState& state) {
     RecordingCalls calls;
     DrawMenuPage(state, calls);

@@ -5,8 +5,13 @@
 
 #include "calllog/CallLog.h"
 
+bool operator==(const GameCall& a, const GameCall& b) {
+    return a.kind == b.kind && std::memcmp(a.f, b.f, sizeof a.f) == 0 && std::memcmp(a.i, b.i, sizeof a.i) == 0 &&
+           a.text == b.text && a.null == b.null;
+}
+
 void RecordingCalls::Add(const char* line, GameCall call) {
-    calls.emplace_back(line);
+    if (keepLines) calls.emplace_back(line);
     made.push_back(std::move(call));
 }
 
@@ -17,20 +22,20 @@ void RecordingCalls::StartStage(int stageId, int carSlot, int weather, int tyre,
 }
 
 void RecordingCalls::DrawText(float x, float y, const char* text) {
-    char line[calllog::kLineSize];
-    Add(calllog::DrawText(line, sizeof line, x, y, text),
+    char line[calllog::kLineSize] = "";
+    Add(keepLines ? calllog::DrawText(line, sizeof line, x, y, text) : line,
         {GameCall::kText, {x, y, 0, 0}, {}, text ? text : "", !text});
 }
 
 void RecordingCalls::DrawPanel(float a, float b, float c, float d) {
-    char line[calllog::kLineSize];
-    Add(calllog::FourFloats(line, sizeof line, "DrawPanel", a, b, c, d),
+    char line[calllog::kLineSize] = "";
+    Add(keepLines ? calllog::FourFloats(line, sizeof line, "DrawPanel", a, b, c, d) : line,
         {GameCall::kPanel, {a, b, c, d}, {}, {}, false});
 }
 
 void RecordingCalls::DrawHighlight(float x, float y, float width, float height) {
-    char line[calllog::kLineSize];
-    Add(calllog::FourFloats(line, sizeof line, "DrawHighlight", x, y, width, height),
+    char line[calllog::kLineSize] = "";
+    Add(keepLines ? calllog::FourFloats(line, sizeof line, "DrawHighlight", x, y, width, height) : line,
         {GameCall::kHighlight, {x, y, width, height}, {}, {}, false});
 }
 
@@ -46,8 +51,8 @@ void RecordingCalls::SelectMenuColour(int colour) {
 }
 
 void RecordingCalls::SetTextColour(float red, float green, float blue, float alpha) {
-    char line[calllog::kLineSize];
-    Add(calllog::FourFloats(line, sizeof line, "SetTextColour", red, green, blue, alpha),
+    char line[calllog::kLineSize] = "";
+    Add(keepLines ? calllog::FourFloats(line, sizeof line, "SetTextColour", red, green, blue, alpha) : line,
         {GameCall::kTextColour, {red, green, blue, alpha}, {}, {}, false});
 }
 

@@ -20,10 +20,14 @@ struct GameCall {
     bool null;     // the text or path was null
 };
 
+// The same call with the same arguments, floats compared bit for bit.
+bool operator==(const GameCall& a, const GameCall& b);
+
 class RecordingCalls final : public GameCalls {
 public:
     CallLog calls;
     std::vector<GameCall> made;
+    bool keepLines = true;  // false: records `made` only (for fuzzers: formatting is slow)
 
     void StartStage(int stageId, int carSlot, int weather, int tyre, const char* setupPath) override;
     void DrawText(float x, float y, const char* text) override;

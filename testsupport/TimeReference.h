@@ -51,3 +51,29 @@ inline bool Text(char (&text)[32], float value, bool showSign) {
 }
 
 }  // namespace reference
+
+namespace reference {
+
+// The time text as the plug-in made it before its integer formulation: the
+// products formed in double (exact, at most 48 bits) and truncated. Kept as
+// the second reference where the exact one is not defined (zero, NaN,
+// infinities, 2^32 ms and above).
+inline void Previous(char (&text)[32], float seconds, bool showSign) {
+    if (seconds == 0.0f || seconds != seconds) {
+        std::snprintf(text, sizeof text, "%s", showSign ? " 00:00.000" : "--:--.---");
+        return;
+    }
+    const char* sign = seconds < 0.0f ? "-" : showSign ? "+" : "";
+    const double a = seconds < 0.0f ? -static_cast<double>(seconds) : static_cast<double>(seconds);
+    const double milliseconds = a * 1000.0;
+    if (!(milliseconds < 4294967296.0)) {
+        std::snprintf(text, sizeof text, "%s**:**.***", sign);
+        return;
+    }
+    const uint32_t millisecondField = static_cast<uint32_t>(milliseconds) % 1000u;
+    const uint32_t secondField = static_cast<uint32_t>(a) % 60u;
+    const int32_t minutes = static_cast<int32_t>(a * static_cast<double>(0.016666668f));
+    std::snprintf(text, sizeof text, "%s%02d:%02u.%03u", sign, minutes, secondField, millisecondField);
+}
+
+}  // namespace reference

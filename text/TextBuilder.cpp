@@ -29,14 +29,13 @@ TextBuilder& TextBuilder::Add(const char* text, size_t length) {
 
 TextBuilder& TextBuilder::Add(unsigned value, int width) {
     char digits[12];
-    int count = 0;
+    char* start = digits + sizeof digits;
     do {
-        digits[count++] = static_cast<char>('0' + value % 10);
+        *--start = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    for (; count < width && count < static_cast<int>(sizeof digits); ++count) digits[count] = '0';
-    while (count > 0) Put(digits[--count]);
-    return *this;
+    while (start > digits && digits + sizeof digits - start < width) *--start = '0';
+    return Add(start, static_cast<size_t>(digits + sizeof digits - start));
 }
 
 TextBuilder& TextBuilder::Add(int value, int width) {

@@ -1,8 +1,10 @@
 // Measures what a frame of each page costs against its floor, and what
 // construction costs as the game's files grow. A command, not a test:
 //   bench.exe
-// The floor is the same sequence of game-object calls as a frame makes, with
-// every text prepared in advance: what no implementation can go below.
+// The floor is the same sequence of game calls as a frame makes, with the
+// same arguments and every text prepared in advance, made through the game's
+// slots on a game object the compiler cannot see through (FloorGame.cpp):
+// what no plug-in can go below. Its replay loop adds a switch per call.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FloorGame.h"
 #include "plugin/TrainingPlugin.h"
 #include "results/BestResults.h"
 #include "testsupport/FakeGame.h"
@@ -26,46 +29,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The slots the plug-in never calls.
-class BenchGame : public GameInterface {
-public:
-    void TOLLVANE_THISCALL NotUsed1() override {}
-    void TOLLVANE_THISCALL NotUsed3() override {}
-    void TOLLVANE_THISCALL NotUsed4() override {}
-    void TOLLVANE_THISCALL NotUsed7() override {}
-    void TOLLVANE_THISCALL NotUsed8() override {}
-    void TOLLVANE_THISCALL NotUsed9() override {}
-};
-
-// A game that does next to nothing with each call, but cannot be skipped.
-class NullGame final : public BenchGame {
-public:
-    uint32_t sink = 0;
-    void TOLLVANE_THISCALL StartStage(int a, int, int, int, const char*) override { sink += static_cast<uint32_t>(a); }
-    void TOLLVANE_THISCALL DrawText(float, float, const char* text) override { sink += static_cast<unsigned char>(text[0]); }
-    void TOLLVANE_THISCALL DrawPanel(float, float, float, float) override { ++sink; }
-    void TOLLVANE_THISCALL DrawHighlight(float, float, float, float) override { ++sink; }
-    void TOLLVANE_THISCALL SelectFont(int f) override { sink += static_cast<uint32_t>(f); }
-    void TOLLVANE_THISCALL SelectMenuColour(int c) override { sink += static_cast<uint32_t>(c); }
-    void TOLLVANE_THISCALL SetTextColour(float, float, float, float) override { ++sink; }
-};
-
-// Hands each replayed call to the game object's own slot.
-class SlotCalls final : public GameCalls {
-public:
-    explicit SlotCalls(GameInterface& game) : game_(game) {}
-    void StartStage(int a, int b, int c, int d, const char* path) override { game_.StartStage(a, b, c, d, path); }
-    void DrawText(float x, float y, const char* text) override { game_.DrawText(x, y, text); }
-    void DrawPanel(float a, float b, float c, float d) override { game_.DrawPanel(a, b, c, d); }
-    void DrawHighlight(float a, float b, float c, float d) override { game_.DrawHighlight(a, b, c, d); }
-    void SelectFont(int f) override { game_.SelectFont(f); }
-    void SelectMenuColour(int c) override { game_.SelectMenuColour(c); }
-    void SetTextColour(float r, float g, float b, float a) override { game_.SetTextColour(r, g, b, a); }
-
-private:
-    GameInterface& game_;
-};
 
 // Nanoseconds per run of `work`, the best of several rounds.
 template <typename Work>
@@ -81,7 +44,7 @@ double NanosecondsPer(long repeats, Work work, int rounds = 5) {
 }
 
 double ConstructionMicroseconds(long repeats, int rounds) {
-    NullGame game;
+    GameInterface& game = CountingGame();
     return NanosecondsPer(
                repeats,
                [&] {
@@ -94,45 +57,119 @@ double ConstructionMicroseconds(long repeats, int rounds) {
 
 }  // namespace
 
-int Run() {
-    std::printf("Tollvane benchmark (frame times are the best of 5 rounds)\n\n");
+// The floor: a frame's calls again, with their texts prepared, on `game`.
+void ReplayOnSlots(GameInterface& game, const std::vector<GameCall>& calls) {
+    for (const GameCall& c : calls) {
+        switch (c.kind) {
+        case GameCall::kStartStage: game.StartStage(c.i[0], c.i[1], c.i[2], c.i[3], c.null ? nullptr : c.text.c_str()); break;
+        case GameCall::kText: game.DrawText(c.f[0], c.f[1], c.text.c_str()); break;
+        case GameCall::kPanel: game.DrawPanel(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        case GameCall::kHighlight: game.DrawHighlight(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        case GameCall::kFont: game.SelectFont(c.i[0]); break;
+        case GameCall::kMenuColour: game.SelectMenuColour(c.i[0]); break;
+        case GameCall::kTextColour: game.SetTextColour(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        }
+    }
+}
 
-    // The seven-stage rally, a personal best for every stage, half the stages driven.
+// Nanoseconds per run of `work`, checked against the calls it must make.
+template <typename Work>
+double Timed(long repeats, long long callsEach, Work work) {
+    const long long before = CountedCalls();
+    const int rounds = 5;
+    const double ns = NanosecondsPer(repeats, work, rounds);
+    const long long made = CountedCalls() - before;
+    if (made != callsEach * repeats * rounds)
+        throw std::runtime_error("the game saw " + std::to_string(made) + " calls, not " +
+                                 std::to_string(callsEach * repeats * rounds));
+    return ns;
+}
+
+void Select(TrainingPlugin& p) { p.HandleMenuInput(0, false, false, false, false, true); }
+void Down(TrainingPlugin& p) { p.HandleMenuInput(0, false, true, false, false, false); }
+void Right(TrainingPlugin& p) { p.HandleMenuInput(0, false, false, false, true, false); }
+
+// Great Britain entered, a personal best for every stage, four stages driven
+// (one not finished), and three setups for the car.
+void Prepare(TrainingPlugin& p) {
+    for (int id : {20, 21, 22, 23, 24, 25, 71}) p.bestResults.push_back(BestRecord(id, 30.5f, 61.25f, 95.125f));
+    p.DrawMenuPage();
+    Select(p);
+    p.DrawMenuPage();
+    for (float t : {94.5f, 96.75f, 0.0f, 93.25f}) {
+        Select(p);
+        p.RecordStageResult(30.0f, 61.0f, t, 0);
+    }
+}
+
+int Run() {
+    std::printf("Tollvane benchmark (best of 5 rounds; ratios against the floor of each page's frame)\n\n");
     TempFolder folder;
-    NullGame nullGame;
+    for (const char* name : {"0_gravel.lsp", "0_tarmac.lsp", "0_snow.lsp"}) folder.WriteFile(name);
     FakeGame recorder;
-    TrainingPlugin* plugin = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&nullGame));
+    TrainingPlugin* plugin = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&CountingGame()));
     TrainingPlugin* recorded = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&recorder));
     if (!plugin || !recorded) return 1;
-    for (TrainingPlugin* p : {plugin, recorded}) {
-        for (int id : {20, 21, 22, 23, 24, 25, 71}) p->bestResults.push_back(BestRecord(id, 30.5f, 61.25f, 95.125f));
-        p->DrawMenuPage();
-        p->HandleMenuInput(0, false, false, false, false, true);  // Great Britain
-        p->DrawMenuPage();
-        const float times[] = {94.5f, 96.75f, 0.0f};
-        for (float t : times) {
-            p->HandleMenuInput(0, false, false, false, false, true);
-            p->RecordStageResult(30.0f, 61.0f, t, 0);
-        }
-        p->HandleMenuInput(0, false, false, false, false, true);
-        p->RecordStageResult(29.0f, 60.0f, 93.25f, 0);
-    }
+    Prepare(*plugin);
+    Prepare(*recorded);
 
     struct Page {
         const char* name;
         void (TrainingPlugin::*draw)();
+        double floor;
+        long long calls;
     };
-    const Page pages[] = {{"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage},
-                          {"results page", &TrainingPlugin::DrawResultsPage}};
-    for (const Page& page : pages) {
+    Page pages[] = {{"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage, 0, 0},
+                    {"results page", &TrainingPlugin::DrawResultsPage, 0, 0}};
+    const long kRepeats = 100000;
+    std::printf("%-34s %5s %9s %9s %7s\n", "steady frame (nothing changed)", "calls", "floor ns", "frame ns", "ratio");
+    for (Page& page : pages) {
         recorder.record.Clear();
         (recorded->*page.draw)();
         const std::vector<GameCall> frame = recorder.record.made;
-        SlotCalls floorCalls(nullGame);
-        const double drawn = NanosecondsPer(200000, [&] { (plugin->*page.draw)(); });
-        const double floor = NanosecondsPer(200000, [&] { Replay(floorCalls, frame); });
-        std::printf("%-34s %4zu game calls  %8.0f ns/frame  floor %6.0f ns  ratio %5.1f\n", page.name,
-                    frame.size(), drawn, floor, drawn / floor);
+        page.calls = static_cast<long long>(frame.size());
+        page.floor = Timed(kRepeats, page.calls, [&] { ReplayOnSlots(CountingGame(), frame); });
+        const double steady = Timed(kRepeats, page.calls, [&] { (plugin->*page.draw)(); });
+        std::printf("%-34s %5lld %9.0f %9.0f %7.2f\n", page.name, page.calls, page.floor, steady, steady / page.floor);
+    }
+
+    // A change together with the frame after it, timed as one.
+    std::printf("\n%-34s %9s %9s %7s\n", "a change and the frame after it", "floor ns", "ns", "ratio");
+    const Page& menu = pages[0];
+    const Page& results = pages[1];
+    plugin->rallyCursor = 0;
+    const double cursor = NanosecondsPer(kRepeats, [&] {
+        Down(*plugin);
+        plugin->DrawMenuPage();
+    });
+    std::printf("%-34s %9.0f %9.0f %7.2f\n", "menu page, cursor moved", menu.floor, cursor, cursor / menu.floor);
+    plugin->rallyCursor = kSetupRow;
+    const double setup = NanosecondsPer(kRepeats, [&] {
+        Right(*plugin);
+        plugin->DrawMenuPage();
+    });
+    std::printf("%-34s %9.0f %9.0f %7.2f\n", "menu page, setup changed", menu.floor, setup, setup / menu.floor);
+    plugin->rallyCursor = kContinueRow;
+    // Results are recorded on the seven stages in turn; the rally's reset
+    // between two runs of seven is not timed.
+    for (const Page* page : {&menu, &results}) {
+        double best = 1e300;
+        for (int round = 0; round < 5; ++round) {
+            double total = 0;
+            const long kRallies = 2000;
+            for (long r = 0; r < kRallies; ++r) {
+                ResetRally(*plugin, plugin->rallyIndex);
+                const auto start = Clock::now();
+                for (int stage = 0; stage < 7; ++stage) {
+                    plugin->RecordStageResult(30.0f, 61.0f, 90.0f + static_cast<float>(stage), 0);
+                    (plugin->*page->draw)();
+                }
+                total += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+            }
+            best = std::min(best, total / (kRallies * 7.0));
+        }
+        std::printf("%-34s %9.0f %9.0f %7.2f\n", page == &menu ? "menu page, result recorded" : "results page, result recorded",
+                    page->floor, best, best / page->floor);
     }
 
     // Where a frame's time goes: its text composition.

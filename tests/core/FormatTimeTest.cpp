@@ -136,3 +136,29 @@ TEST(FormatTime, AgreesWithTheExactFormulationOnRandomFloats) {
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+// Where the exact formulation gives no text (zero, NaN, infinities, 2^32 ms
+// and above), the text is the previous formulation's, for every kind of bits.
+TEST(FormatTime, AgreesWithThePreviousFormulationElsewhere) {
+    std::mt19937 random(7);
+    int mismatches = 0;
+    int compared = 0;
+    for (int i = 0; i < 400000; ++i) {
+        uint32_t bits = static_cast<uint32_t>(random());
+        if (i % 4 == 0) bits |= 0x7F800000u;                  // infinities and NaNs
+        if (i % 4 == 1) bits = (bits & 0x807FFFFFu) | 0x4A000000u | (bits & 0x01000000u);  // near 2^22
+        const float value = FromBits(bits);
+        for (bool showSign : {false, true}) {
+            char exact[32];
+            if (reference::Text(exact, value, showSign)) continue;
+            char expected[32];
+            reference::Previous(expected, value, showSign);
+            ++compared;
+            if (Format(value, showSign) != expected && ++mismatches <= 3)
+                ADD_FAILURE() << "bits 0x" << std::hex << bits << ": expected " << expected << ", got "
+                              << Format(value, showSign);
+        }
+    }
+    EXPECT_GT(compared, 200000);
+    EXPECT_EQ(mismatches, 0);
+}

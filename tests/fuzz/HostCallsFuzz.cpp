@@ -22,6 +22,7 @@
 #include "ports/GameCalls.h"
 #include "run/TrainingState.h"
 #include "testsupport/FakePorts.h"
+#include "testsupport/Fixtures.h"
 #include "testsupport/Records.h"
 
 namespace {
