@@ -2,24 +2,9 @@
 
 #include <cstring>
 
+#include "ports/CloseOnExit.h"
 #include "ports/FolderSearch.h"
 #include "text/TextBuilder.h"
-
-namespace {
-
-// Closes the search however the listing ends, a failed allocation included.
-class OpenSearch {
-public:
-    explicit OpenSearch(FolderSearch& search) : search_(search) {}
-    ~OpenSearch() { search_.Close(); }
-    OpenSearch(const OpenSearch&) = delete;
-    OpenSearch& operator=(const OpenSearch&) = delete;
-
-private:
-    FolderSearch& search_;
-};
-
-}  // namespace
 
 const char* SetupPattern(int slot, char (&pattern)[32]) {
     return TextBuilder(pattern).Add("SavedGames\\").Add(slot).Add("*.lsp");
@@ -38,7 +23,7 @@ void ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search) {
         char pattern[32];
         const char* name = search.First(SetupPattern(slot, pattern));
         if (!name) continue;
-        OpenSearch open(search);
+        CloseOnExit<FolderSearch> open(search);
         for (; name; name = search.Next())
             if (IsKeptSetupName(name)) car.setupFiles.emplace_back(name);
     }

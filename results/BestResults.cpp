@@ -1,23 +1,8 @@
 #include "BestResults.h"
 
+#include "ports/CloseOnExit.h"
 #include "ports/ResultsSource.h"
 #include "text/TextBuilder.h"
-
-namespace {
-
-// Closes the file however the reading ends, a failed allocation included.
-class OpenFile {
-public:
-    explicit OpenFile(ResultsSource& source) : source_(source) {}
-    ~OpenFile() { source_.Close(); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-private:
-    ResultsSource& source_;
-};
-
-}  // namespace
 
 bool LoadBestResults(std::vector<BestResult>& results, ResultsSource& source, DebugOut debugOut) {
     results.clear();
@@ -25,7 +10,7 @@ bool LoadBestResults(std::vector<BestResult>& results, ResultsSource& source, De
         debugOut("Open File failed");
         return false;
     }
-    OpenFile open(source);
+    CloseOnExit<ResultsSource> open(source);
     source.SeekFromStart(kResultsHeaderSize);
     debugOut("set pointer");
     char sizeText[32];

@@ -21,6 +21,7 @@
 #include "pages/Pages.h"
 #include "ports/GameCalls.h"
 #include "run/TrainingState.h"
+#include "FuzzState.h"
 #include "testsupport/FakePorts.h"
 #include "testsupport/Fixtures.h"
 #include "testsupport/Records.h"
@@ -30,9 +31,6 @@ namespace {
 void Check(bool ok) {
     if (!ok) std::abort();
 }
-
-const char* const kSetupNames[] = {"0_gravel.lsp", "0_tarmac.wet.lsp", "1_.lsp", "2.lsp", "3setup.lsp",
-                                   "7_snow.lsp", "12_twelve.lsp", "5_x.old_y.lsp"};
 
 class CheckingGame final : public GameCalls {
 public:
@@ -126,18 +124,8 @@ float FloatAt(const uint8_t* p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    FakeFolder folder;
-    for (int i = 0; i < 8; ++i)
-        if (data[0] & (1u << i)) folder.entries.push_back(kSetupNames[i]);
-    MemoryResultsFile file;
-    file.keepLog = false;
-    file.bytes = HeaderBytes();
-    const int ids[] = {10, 11, 20, 71, 31, 36, 51, 99};
-    for (int i = 0; i < 8; ++i)
-        if (data[1] & (1u << i)) file.bytes += RecordBytes(ids[i], 30.5f + static_cast<float>(i), 61.0f, 95.25f - 2.0f * static_cast<float>(i));
-
     TrainingState state;
-    BuildTrainingState(state, folder, file, debuglog::Ignore);
+    BuildFuzzState(state, data[0], data[1]);
     CheckingGame game;
     game.state = &state;
     Arrivals arrivals;

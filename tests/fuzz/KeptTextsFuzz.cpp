@@ -13,6 +13,7 @@
 
 #include "pages/Pages.h"
 #include "run/TrainingState.h"
+#include "FuzzState.h"
 #include "testsupport/FakePorts.h"
 #include "testsupport/Fixtures.h"
 #include "testsupport/RecordingGame.h"
@@ -23,9 +24,6 @@ namespace {
 void Check(bool ok) {
     if (!ok) std::abort();
 }
-
-const char* const kSetupNames[] = {"0_gravel.lsp", "0_tarmac.wet.lsp", "0_.lsp", "0.lsp", "1_snow.lsp",
-                                   "2_x.old_y.lsp", "3_a.lsp", "7_b.lsp"};
 
 float FloatAt(const uint8_t* p) {
     float value;
@@ -90,17 +88,8 @@ void Poke(TrainingState& state, uint8_t what, const uint8_t* value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
-    FakeFolder folder;
-    for (int i = 0; i < 8; ++i)
-        if (data[0] & (1u << i)) folder.entries.push_back(kSetupNames[i]);
-    MemoryResultsFile file;
-    file.keepLog = false;
-    file.bytes = HeaderBytes();
-    const int ids[] = {10, 11, 20, 71, 31, 36, 51, 12};
-    for (int i = 0; i < 8; ++i)
-        if (data[1] & (1u << i)) file.bytes += RecordBytes(ids[i], 30.5f, 61.0f, 95.25f);
     TrainingState state;
-    BuildTrainingState(state, folder, file, debuglog::Ignore);
+    BuildFuzzState(state, data[0], data[1]);
     auto texts = std::make_unique<PageTexts>();
     RecordingCalls sink;
     sink.keepLines = false;
