@@ -8,10 +8,13 @@ set -eu
 root=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-copy() {
+copy() {  # the tree's files, without what builds leave in it
   mkdir -p "$1"
-  (cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 tar cf - 2>/dev/null) |
-    (cd "$1" && tar xf -)
+  if command -v git >/dev/null && git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 tar cf - 2>/dev/null)
+  else
+    (cd "$root" && tar cf - --exclude=./build --exclude='./build-*' --exclude=./dist --exclude=./demo-out .)
+  fi | (cd "$1" && tar xf -)
 }
 build() {  # source, build folder
   cmake -S "$1" -B "$2" -DCMAKE_TOOLCHAIN_FILE="$1/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release \

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ constexpr char kCanary = '\x7e';
 // gives what it holds; the bytes after it must be untouched.
 template <typename Write>
 std::string Written(size_t size, Write write, bool* untouched) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    // Natively, also into a buffer of exactly `size` bytes, which
+    // AddressSanitizer guards: a write past it stops the run.
+    std::unique_ptr<char[]> exact(new char[size + (size == 0)]);
+    write(exact.get(), size);
+#endif
+#endif
     std::vector<char> storage(size + 8, kCanary);
     char* result = write(storage.data(), size);
     EXPECT_EQ(result, storage.data());
