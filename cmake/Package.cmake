@@ -1,6 +1,7 @@
 # The release package, made by CPack (scripts/package): the player's zip with
 # the DLL, tollvane-bests.exe, the licences and a read-me with Windows line
-# endings; the debug zip with Tollvane.dll.debug; a SHA-256 file beside each.
+# endings; the debug zip with Tollvane.dll.debug; a SHA-256 file beside each
+# (scripts/package adds the list of the files' own SHA-256).
 set(PACKAGE_FILES ${CMAKE_BINARY_DIR}/package)
 file(READ ${CMAKE_SOURCE_DIR}/packaging/README.txt.in readme)
 string(CONFIGURE "${readme}" readme @ONLY)

@@ -33,6 +33,7 @@ check "the read-me has Windows line endings" test "$(tr -cd '\r' < "$readme" | w
   "$(wc -l < "$readme")" -gt 50
 check "the read-me names the version" grep -q "Tollvane $version" "$work/player/README.txt"
 cp "$work/debug/Tollvane.dll.debug" "$work/player/"
+check "every file of both zips matches the contents list" sh -c "cd '$work/player' && sha256sum -c '$work/dist/Tollvane-$version-win32.contents.sha256'"
 check "the debug file belongs to the DLL" "$root/scripts/symbolize" --dll "$work/player/Tollvane.dll" 0x1000
 echo "$((count - fail)) passed, $fail failed"
 [ "$fail" -eq 0 ]
