@@ -118,9 +118,11 @@ int Run() {
         void (TrainingPlugin::*draw)();
         double floor;
         long long calls;
+        double steady;
+        double afterResult;
     };
-    Page pages[] = {{"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage, 0, 0},
-                    {"results page", &TrainingPlugin::DrawResultsPage, 0, 0}};
+    Page pages[] = {{"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage, 0, 0, 0, 0},
+                    {"results page", &TrainingPlugin::DrawResultsPage, 0, 0, 0, 0}};
     const long kRepeats = 100000;
     std::printf("%-34s %5s %9s %9s %7s\n", "steady frame (nothing changed)", "calls", "floor ns", "frame ns", "ratio");
     for (Page& page : pages) {
@@ -130,13 +132,14 @@ int Run() {
         page.calls = static_cast<long long>(frame.size());
         page.floor = Timed(kRepeats, page.calls, [&] { ReplayOnSlots(CountingGame(), frame); });
         const double steady = Timed(kRepeats, page.calls, [&] { (plugin->*page.draw)(); });
+        page.steady = steady;
         std::printf("%-34s %5lld %9.0f %9.0f %7.2f\n", page.name, page.calls, page.floor, steady, steady / page.floor);
     }
 
     // A change together with the frame after it, timed as one.
     std::printf("\n%-34s %9s %9s %7s\n", "a change and the frame after it", "floor ns", "ns", "ratio");
-    const Page& menu = pages[0];
-    const Page& results = pages[1];
+    Page& menu = pages[0];
+    Page& results = pages[1];
     plugin->rallyCursor = 0;
     const double cursor = NanosecondsPer(kRepeats, [&] {
         Down(*plugin);
@@ -152,7 +155,7 @@ int Run() {
     plugin->rallyCursor = kContinueRow;
     // Results are recorded on the seven stages in turn; the rally's reset
     // between two runs of seven is not timed.
-    for (const Page* page : {&menu, &results}) {
+    for (Page* page : {&menu, &results}) {
         double best = 1e300;
         for (int round = 0; round < 5; ++round) {
             double total = 0;
@@ -168,9 +171,18 @@ int Run() {
             }
             best = std::min(best, total / (kRallies * 7.0));
         }
+        page->afterResult = best;
         std::printf("%-34s %9.0f %9.0f %7.2f\n", page == &menu ? "menu page, result recorded" : "results page, result recorded",
                     page->floor, best, best / page->floor);
     }
+
+    // The same ratios side by side (goals: steady at most 1.5, after a change at most 4).
+    std::printf("\n%-34s %7s %14s %14s %16s\n", "ratio to the floor", "steady", "cursor moved", "setup changed",
+                "result recorded");
+    std::printf("%-34s %7.2f %14.2f %14.2f %16.2f\n", menu.name, menu.steady / menu.floor, cursor / menu.floor,
+                setup / menu.floor, menu.afterResult / menu.floor);
+    std::printf("%-34s %7.2f %14s %14s %16.2f\n", results.name, results.steady / results.floor, "-", "-",
+                results.afterResult / results.floor);
 
     // Where a frame's time goes: its text composition.
     char text[256];
