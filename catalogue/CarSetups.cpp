@@ -6,13 +6,19 @@
 #include "ports/FolderSearch.h"
 #include "text/TextBuilder.h"
 
+namespace {
+
+// The search pattern of a car slot: "SavedGames\<slot>*.lsp".
 const char* SetupPattern(int slot, char (&pattern)[32]) {
     return TextBuilder(pattern).Add("SavedGames\\").Add(slot).Add("*.lsp");
 }
 
+// Whether a name the search returned becomes one of the slot's setups.
 bool IsKeptSetupName(const char* name) {
     return std::strlen(name) <= static_cast<size_t>(kMaxSetupName);
 }
+
+}  // namespace
 
 void ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search) {
     for (int slot = 0; slot < kCarSlots; ++slot) {

@@ -25,12 +25,6 @@ constexpr int kPathSize = 260;        // MAX_PATH, with the terminator
 constexpr int kLabelSize = 256;       // working copy of a name, with the terminator
 constexpr int kMaxSetupName = kPathSize - 1 - 11;  // after "SavedGames\"
 
-// The search pattern of a car slot: "SavedGames\<slot>*.lsp".
-const char* SetupPattern(int slot, char (&pattern)[32]);
-
-// Whether a name the search returned becomes one of the slot's setups.
-bool IsKeptSetupName(const char* name);
-
 // Fills every slot: title, setupChoice -1 and the names the folder search
 // returns for the slot's pattern. Throws std::bad_alloc; the search is closed
 // then too.

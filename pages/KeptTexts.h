@@ -32,12 +32,10 @@
 
 #include "text/TextBuilder.h"
 
-// Up to four values that a text shows; two keys are equal when every value is.
+// Up to three values that a text shows; two keys are equal when every value is.
 struct TextKey {
-    uint64_t a = 0, b = 0, c = 0, d = 0;
-    bool operator==(const TextKey& other) const {
-        return a == other.a && b == other.b && c == other.c && d == other.d;
-    }
+    uint64_t a = 0, b = 0, c = 0;
+    bool operator==(const TextKey& other) const { return a == other.a && b == other.b && c == other.c; }
 };
 
 inline uint64_t KeyOf(const void* constantText) { return reinterpret_cast<uintptr_t>(constantText); }
@@ -90,7 +88,6 @@ public:
         valid_ = true;
         return text_;
     }
-    void Clear() { valid_ = false; }
 
 private:
     bool valid_ = false;

@@ -11,7 +11,6 @@
 
 namespace menupage {
 
-
 // Positions on the game's screen, y growing down.
 constexpr float kListX = 73.0f;     // heading and rows of the rally list
 constexpr float kMenuX = 35.0f;     // heading and rows of the rally menu
@@ -55,7 +54,7 @@ void DrawRallyList(TrainingState& state, Game& game) {
 
 // The text of each row of the rally menu; the keys are those of KeptTexts.h.
 inline const char* RallyMenuRowText(const TrainingState& state, const RallyEntry& rally, RallyMenuRow row,
-                             MenuTexts& texts) {
+                                    MenuTexts& texts) {
     switch (row) {
     case kContinueRow: {
         if (IsComplete(rally)) return "Finish";
@@ -169,7 +168,7 @@ void DrawRallyMenu(TrainingState& state, MenuTexts& texts, Game& game) {
 }  // namespace menupage
 
 template <class Game>
-inline void DrawMenuPageFor(TrainingState& state, PageTexts& texts, Game& game) {
+void DrawMenuPageFor(TrainingState& state, PageTexts& texts, Game& game) {
     game.DrawPanel(300.0f, 0.0f, 300.0f, 480.0f);
     if (state.inRally)
         menupage::DrawRallyMenu(state, texts.menu, game);

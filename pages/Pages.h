@@ -1,17 +1,15 @@
 // The plug-in's two pages, drawn whole on every call through GameCalls.
-// Every text is built into fixed storage with TextBuilder: a row text of
-// kRowTextSize characters, a time text of kTimeTextSize. Drawing allocates
-// nothing and reads no file. With PageTexts, the texts built for one frame
-// are kept for the next and rebuilt only when a value they show changed
-// (KeptTexts.h); the calls made are the same either way.
+// Every text is built with TextBuilder into the fixed storage of PageTexts
+// (a row text of kKeptRowText characters, a time text of kKeptTimeText),
+// kept for the next frame and rebuilt only when a value it shows changed
+// (KeptTexts.h); the calls made are those of a page drawn from scratch.
+// Drawing allocates nothing and reads no file.
 #pragma once
 
 #include "KeptTexts.h"
 
 struct TrainingState;
 class GameCalls;
-
-constexpr int kRowTextSize = 256;
 
 inline constexpr const char* kMenuTitle = "Quenmoor";
 

@@ -9,7 +9,6 @@
 
 namespace resultspage {
 
-
 // Positions on the game's screen, y growing down.
 constexpr float kHeadingX = 130.0f;
 constexpr float kHeadingY = 49.0f;
@@ -60,8 +59,8 @@ void DrawResultsPageFor(const TrainingState& state, PageTexts& pageTexts, Game& 
         return;
     }
     const BestResult* best = FindBestResult(state.bestResults, stage->stageId);
-    resultspage::DrawTimeRow(game, resultspage::kSplit1Y, "Check point 1", stage->split1, best ? &best->split1 : nullptr, texts.rows[0]);
-    resultspage::DrawTimeRow(game, resultspage::kSplit2Y, "Check point 2", stage->split2, best ? &best->split2 : nullptr, texts.rows[1]);
-    resultspage::DrawTimeRow(game, resultspage::kStageTimeY, "Stage time", stage->stageTime, best ? &best->stageTime : nullptr,
-                texts.rows[2]);
+    using namespace resultspage;
+    DrawTimeRow(game, kSplit1Y, "Check point 1", stage->split1, best ? &best->split1 : nullptr, texts.rows[0]);
+    DrawTimeRow(game, kSplit2Y, "Check point 2", stage->split2, best ? &best->split2 : nullptr, texts.rows[1]);
+    DrawTimeRow(game, kStageTimeY, "Stage time", stage->stageTime, best ? &best->stageTime : nullptr, texts.rows[2]);
 }

@@ -57,21 +57,6 @@ double ConstructionMicroseconds(long repeats, int rounds) {
 
 }  // namespace
 
-// The floor: a frame's calls again, with their texts prepared, on `game`.
-void ReplayOnSlots(GameInterface& game, const std::vector<GameCall>& calls) {
-    for (const GameCall& c : calls) {
-        switch (c.kind) {
-        case GameCall::kStartStage: game.StartStage(c.i[0], c.i[1], c.i[2], c.i[3], c.null ? nullptr : c.text.c_str()); break;
-        case GameCall::kText: game.DrawText(c.f[0], c.f[1], c.text.c_str()); break;
-        case GameCall::kPanel: game.DrawPanel(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        case GameCall::kHighlight: game.DrawHighlight(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        case GameCall::kFont: game.SelectFont(c.i[0]); break;
-        case GameCall::kMenuColour: game.SelectMenuColour(c.i[0]); break;
-        case GameCall::kTextColour: game.SetTextColour(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        }
-    }
-}
-
 // Nanoseconds per run of `work`, checked against the calls it must make.
 template <typename Work>
 double Timed(long repeats, long long callsEach, Work work) {
@@ -130,7 +115,7 @@ int Run() {
         (recorded->*page.draw)();
         const std::vector<GameCall> frame = recorder.record.made;
         page.calls = static_cast<long long>(frame.size());
-        page.floor = Timed(kRepeats, page.calls, [&] { ReplayOnSlots(CountingGame(), frame); });
+        page.floor = Timed(kRepeats, page.calls, [&] { Replay(CountingGame(), frame); });
         const double steady = Timed(kRepeats, page.calls, [&] { (plugin->*page.draw)(); });
         page.steady = steady;
         std::printf("%-34s %5lld %9.0f %9.0f %7.2f\n", page.name, page.calls, page.floor, steady, steady / page.floor);
@@ -199,10 +184,7 @@ int Run() {
     // Construction as the files grow.
     for (long records : {0L, 1000L, 100000L}) {
         std::string bytes(12, '\0');
-        for (long k = 0; k < records; ++k) {
-            BestResult r = BestRecord(static_cast<int>(10 + k % 60), 30.0f, 60.0f, 90.0f);
-            bytes.append(reinterpret_cast<const char*>(&r), sizeof r);
-        }
+        for (long k = 0; k < records; ++k) bytes += Bytes(BestRecord(static_cast<int>(10 + k % 60), 30.0f, 60.0f, 90.0f));
         folder.WriteFile("pfresult.rst", bytes);
         if (records == 1000) {
             // What reading costs with and without its debug messages (four a record).

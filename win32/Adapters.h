@@ -23,9 +23,8 @@ public:
     void Close() override;
 
 private:
-    void* handle_ = nullptr;  // valid while open_
+    void* handle_ = nullptr;  // the open search, or null
     char name_[260];  // cFileName of the entry found last
-    bool open_ = false;
 };
 
 class Win32ResultsFile final : public ResultsSource {
@@ -41,8 +40,7 @@ public:
     void Close() override;
 
 private:
-    void* handle_ = nullptr;
-    bool open_ = false;
+    void* handle_ = nullptr;  // the open file, or null
 };
 
 // Sends a message to the debugger output, unchanged.

@@ -22,19 +22,18 @@ const char* Win32FolderSearch::First(const char* pattern) {
     HANDLE handle = FindFirstFileA(pattern, &found);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
     handle_ = handle;
-    open_ = true;
     return Keep(name_, found);
 }
 
 const char* Win32FolderSearch::Next() {
-    if (!open_) return nullptr;
+    if (!handle_) return nullptr;
     WIN32_FIND_DATAA found;
     if (!FindNextFileA(static_cast<HANDLE>(handle_), &found)) return nullptr;
     return Keep(name_, found);
 }
 
 void Win32FolderSearch::Close() {
-    if (!open_) return;
+    if (!handle_) return;
     FindClose(static_cast<HANDLE>(handle_));
-    open_ = false;
+    handle_ = nullptr;
 }

@@ -9,17 +9,16 @@ bool Win32ResultsFile::Open(const char* path) {
     HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;
     handle_ = handle;
-    open_ = true;
     return true;
 }
 
 void Win32ResultsFile::SeekFromStart(int32_t offset) {
-    if (open_) SetFilePointer(static_cast<HANDLE>(handle_), offset, nullptr, FILE_BEGIN);
+    if (handle_) SetFilePointer(static_cast<HANDLE>(handle_), offset, nullptr, FILE_BEGIN);
 }
 
 bool Win32ResultsFile::Read(void* buffer, uint32_t size, uint32_t& got) {
     got = 0;
-    if (!open_) return false;
+    if (!handle_) return false;
     DWORD read = 0;
     const BOOL ok = ReadFile(static_cast<HANDLE>(handle_), buffer, size, &read, nullptr);
     got = read;
@@ -27,7 +26,7 @@ bool Win32ResultsFile::Read(void* buffer, uint32_t size, uint32_t& got) {
 }
 
 void Win32ResultsFile::Close() {
-    if (!open_) return;
+    if (!handle_) return;
     CloseHandle(static_cast<HANDLE>(handle_));
-    open_ = false;
+    handle_ = nullptr;
 }
