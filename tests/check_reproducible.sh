@@ -17,8 +17,7 @@ copy() {  # the tree's files, without what builds leave in it
   fi | (cd "$1" && tar xf -)
 }
 build() {  # source, build folder
-  cmake -S "$1" -B "$2" -DCMAKE_TOOLCHAIN_FILE="$1/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release \
-        -DTOLLVANE_TESTS=OFF >/dev/null
+  (cd "$1" && cmake --preset package -B "$2" >/dev/null)
   cmake --build "$2" --target Tollvane -j "$(nproc)" >/dev/null
 }
 copy "$work/a"

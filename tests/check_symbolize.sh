@@ -11,8 +11,8 @@ fail=0
 rva=$(i686-w64-mingw32-objdump -p "$dll" | sed -n 's/.*+base\[ *1\] *\([0-9a-f]*\) Export RVA.*/\1/p')
 for form in "0x$rva" "Tollvane.dll+0x$rva"; do
   out=$("$root/scripts/symbolize" --dll "$dll" "$form" 2>&1)
-  if [ "$out" = "$(printf 'VNK_CreatePlugin\nplugin/Entry.cpp:4')" ]; then
-    echo "ok: $form is VNK_CreatePlugin at plugin/Entry.cpp:4"
+  if [ "$out" = "$(printf 'VNK_CreatePlugin\nsrc/plugin/Entry.cpp:4')" ]; then
+    echo "ok: $form is VNK_CreatePlugin at src/plugin/Entry.cpp:4"
   else
     echo "FAILED: $form gave: $out"; fail=$((fail + 1))
   fi

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "results/BestResults.h"
-#include "testsupport/FakePorts.h"
-#include "testsupport/Records.h"
+#include "support/FakePorts.h"
+#include "support/Records.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "catalogue/CarSetups.h"
-#include "testsupport/FakePorts.h"
+#include "support/FakePorts.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <random>
 
-#include "testsupport/AllocationCounter.h"
-#include "testsupport/TimeReference.h"
+#include "support/AllocationCounter.h"
+#include "support/TimeReference.h"
 #include "text/FormatTime.h"
 
 namespace {

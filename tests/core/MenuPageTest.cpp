@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "testsupport/AllocationCounter.h"
-#include "testsupport/Fixtures.h"
+#include "support/AllocationCounter.h"
+#include "support/Fixtures.h"
 
 namespace {
 

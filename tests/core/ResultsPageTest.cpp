@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/Fixtures.h"
+#include "support/Fixtures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "testsupport/Fixtures.h"
+#include "support/Fixtures.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "run/TrainingState.h"
-#include "testsupport/FakePorts.h"
-#include "testsupport/Records.h"
+#include "support/FakePorts.h"
+#include "support/Records.h"
 
 inline void BuildFuzzState(TrainingState& state, uint8_t setups, uint8_t bests) {
     static const char* const kSetupNames[] = {"0_gravel.lsp", "0_tarmac.wet.lsp", "0_.lsp",        "0.lsp",

@@ -22,9 +22,9 @@
 #include "ports/GameCalls.h"
 #include "run/TrainingState.h"
 #include "FuzzState.h"
-#include "testsupport/FakePorts.h"
-#include "testsupport/Fixtures.h"
-#include "testsupport/Records.h"
+#include "support/FakePorts.h"
+#include "support/Fixtures.h"
+#include "support/Records.h"
 
 namespace {
 

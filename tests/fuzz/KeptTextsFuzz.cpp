@@ -14,10 +14,10 @@
 #include "pages/Pages.h"
 #include "run/TrainingState.h"
 #include "FuzzState.h"
-#include "testsupport/FakePorts.h"
-#include "testsupport/Fixtures.h"
-#include "testsupport/RecordingGame.h"
-#include "testsupport/Records.h"
+#include "support/FakePorts.h"
+#include "support/Fixtures.h"
+#include "support/RecordingGame.h"
+#include "support/Records.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "results/BestResults.h"
-#include "testsupport/FakePorts.h"
+#include "support/FakePorts.h"
 
 namespace {
 

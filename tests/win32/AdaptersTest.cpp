@@ -10,10 +10,10 @@
 
 #include "catalogue/CarSetups.h"
 #include "results/BestResults.h"
-#include "testsupport/FakePorts.h"
-#include "testsupport/ImportHook.h"
-#include "testsupport/Records.h"
-#include "testsupport/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/ImportHook.h"
+#include "support/Records.h"
+#include "support/TempFolder.h"
 #include "win32/Adapters.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the shipped DLL, plus the allocation counter (which replaces operator new
 // inside the DLL) and three exports through which the stand-in host makes
 // the n-th allocation fail and counts the blocks still allocated.
-#include "testsupport/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 extern "C" __declspec(dllexport) void __cdecl TollvaneHook_FailAt(long n) { alloc::FailAt(n); }
 extern "C" __declspec(dllexport) int __cdecl TollvaneHook_Failed() { return alloc::Failed() ? 1 : 0; }

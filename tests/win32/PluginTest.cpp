@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/AllocationCounter.h"
-#include "testsupport/FakeGame.h"
-#include "testsupport/Records.h"
-#include "testsupport/TempFolder.h"
+#include "support/AllocationCounter.h"
+#include "support/FakeGame.h"
+#include "support/Records.h"
+#include "support/TempFolder.h"
 #include "plugin/TrainingPlugin.h"
 
 namespace {

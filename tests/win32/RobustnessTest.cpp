@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
-#include "testsupport/AllocationCounter.h"
-#include "testsupport/FakeGame.h"
-#include "testsupport/TempFolder.h"
+#include "support/AllocationCounter.h"
+#include "support/FakeGame.h"
+#include "support/TempFolder.h"
 #include "plugin/TrainingPlugin.h"
 
 namespace {

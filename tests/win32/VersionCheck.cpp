@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plugin/PluginInterface.h"
-#include "testsupport/FakeGame.h"
+#include "support/FakeGame.h"
 
 // After the game's interface: windows.h's DrawText macro would rename its slot.
 #include <windows.h>

@@ -9,7 +9,7 @@
 #include "Svg.h"
 #include "Traffic.h"
 #include "Words.h"
-#include "calllog/CallLog.h"
+#include "support/CallLog.h"
 #include "win32.h"
 
 namespace script {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "calllog/CallLog.h"
+#include "support/CallLog.h"
 
 bool operator==(const GameCall& a, const GameCall& b) {
     return a.kind == b.kind && std::memcmp(a.f, b.f, sizeof a.f) == 0 && std::memcmp(a.i, b.i, sizeof a.i) == 0 &&

@@ -6,7 +6,7 @@
 
 #include "Report.h"
 #include "Svg.h"
-#include "calllog/CallLog.h"
+#include "support/CallLog.h"
 #include "win32.h"
 
 namespace {

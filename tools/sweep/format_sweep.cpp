@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "testsupport/TimeReference.h"
+#include "support/TimeReference.h"
 #include "text/FormatTime.h"
 
 namespace {
