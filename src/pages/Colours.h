@@ -1,4 +1,4 @@
-// Text colours shared by both pages: white for labels and times, red for a
+// The text colours of both pages: white for labels and times, red for a
 // difference above 0, green for one of 0 or below.
 #pragma once
 

@@ -2,4 +2,4 @@
 
 #include "ports/GameCalls.h"
 
-void DrawMenuPage(TrainingState& state, PageTexts& texts, GameCalls& game) { DrawMenuPageFor(state, texts, game); }
+void DrawMenuPage(TrainingState& state, GameCalls& game) { DrawMenuPageOn(state, game); }

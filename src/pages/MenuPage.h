@@ -1,6 +1,5 @@
-// The menu page, for any kind of game calls: GameCalls (the tests', through
-// Pages.h) or the plug-in's forwarder to the game's own object, whose calls
-// then go straight to the game's slots. Pages.h says what it draws.
+// The menu page on any kind of game (Pages.h says why a template, and what
+// it draws).
 #pragma once
 
 #include "Colours.h"
@@ -34,13 +33,6 @@ void DrawHighlight(Game& game, int cursor) {
 }
 
 template <class Game>
-void DrawBanner(Game& game) {
-    game.SelectMenuColour(3);
-    game.SelectFont(0);
-    game.DrawText(10.0f, 450.0f, TOLLVANE_BANNER);
-}
-
-template <class Game>
 void DrawRallyList(TrainingState& state, Game& game) {
     game.SelectMenuColour(4);
     game.SelectFont(1);
@@ -52,93 +44,71 @@ void DrawRallyList(TrainingState& state, Game& game) {
     state.rowCount = count;
 }
 
-// The text of each row of the rally menu; the keys are those of KeptTexts.h.
-inline const char* RallyMenuRowText(const TrainingState& state, const RallyEntry& rally, RallyMenuRow row,
-                                    MenuTexts& texts) {
+template <class Game>
+void DrawRallyMenuRow(const TrainingState& state, const RallyEntry& rally, int row, Game& game,
+                      char (&text)[kRowTextSize]) {
+    const float y = RowY(row);
+    TextBuilder builder(text);
     switch (row) {
-    case kContinueRow: {
-        if (IsComplete(rally)) return "Finish";
-        const char* title = rally.stages[state.stageCursor].title;
-        const int number = state.stageCursor + 1;
-        const int count = static_cast<int>(rally.stages.size());
-        return texts.continueRow.Get({KeyOf(title), KeyOf(number), KeyOf(count)}, [&](TextBuilder& text) {
-            text.Add("Continue: ").Add(title).Add(" (").Add(number).Add(" of ").Add(count).Add(")");
-        });
-    }
-    case kCarRow: {
-        const char* title = state.cars[state.carIndex].title;
-        return texts.carRow.Get({KeyOf(title)}, [&](TextBuilder& text) { text.Add("Car: ").Add(title); });
-    }
-    case kWeatherRow:
-        return texts.weatherRow.Get({KeyOf(state.weather)}, [&](TextBuilder& text) {
-            text.Add("Weather: ").Add(WeatherName(state.weather));
-        });
-    case kTyreRow:
-        return texts.tyreRow.Get({KeyOf(state.tyre)},
-                                 [&](TextBuilder& text) { text.Add("Tyres: ").Add(TyreName(state.tyre)); });
+    case kContinueRow:
+        if (IsComplete(rally)) return game.DrawText(kMenuX, y, "Finish");
+        builder.Add("Continue: ")
+            .Add(rally.stages[state.stageCursor].title)
+            .Add(" (")
+            .Add(state.stageCursor + 1)
+            .Add(" of ")
+            .Add(static_cast<int>(rally.stages.size()))
+            .Add(")");
+        break;
+    case kCarRow: builder.Add("Car: ").Add(state.cars[state.carIndex].title); break;
+    case kWeatherRow: builder.Add("Weather: ").Add(WeatherName(state.weather)); break;
+    case kTyreRow: builder.Add("Tyres: ").Add(TyreName(state.tyre)); break;
     case kSetupRow: {
-        const CarEntry& car = state.cars[state.carIndex];
-        const char* name = car.setupChoice < 0 ? nullptr : car.setupFiles[car.setupChoice].c_str();
-        return texts.setupRow.Get(name, [&](TextBuilder& text) {
-            char label[kLabelSize];
-            text.Add("Setup: ").Add(SetupLabel(car, label));
-        });
+        char label[kLabelSize];
+        builder.Add("Setup: ").Add(SetupLabel(state.cars[state.carIndex], label));
+        break;
     }
-    case kResetRow: return "Reset Times";
-    case kLeaveRow:
-    case kRallyMenuRows: break;
+    case kResetRow: return game.DrawText(kMenuX, y, "Reset Times");
+    default: builder.Add("Leave ").Add(rally.country); break;
     }
-    return texts.leaveRow.Get({KeyOf(rally.country)},
-                              [&](TextBuilder& text) { text.Add("Leave ").Add(rally.country); });
+    game.DrawText(kMenuX, y, text);
 }
 
 // One row of the stage table; adds the stage's difference to `sum`.
 template <class Game>
-void DrawStageRow(const TrainingState& state, Game& game, const StageEntry& stage, int index,
-                  float y, float& sum, MenuTexts::StageRow& texts) {
+void DrawStageRow(const TrainingState& state, Game& game, const StageEntry& stage, int index, float y,
+                  float& sum, char (&text)[kRowTextSize]) {
     SetWhite(game);
-    game.DrawText(kNumberX, y, texts.numberAndTitle.Get({KeyOf(index), KeyOf(stage.title)}, [&](TextBuilder& text) {
-        text.Add(index + 1).Add(") ").Add(stage.title);
-    }));
-    const bool dnf = DidNotFinish(stage);
-    game.DrawText(kTimeX, y,
-                  texts.timeAndWeather.Get({KeyOf(dnf), dnf ? 0 : KeyOf(stage.stageTime), KeyOf(stage.weatherUsed)},
-                                           [&](TextBuilder& text) {
-                                               if (dnf)
-                                                   text.Add("DNF");
-                                               else
-                                                   text.AddTime(stage.stageTime, false);
-                                               text.Add("  (").Add(WeatherName(stage.weatherUsed)).Add(")");
-                                           }));
+    game.DrawText(kNumberX, y, TextBuilder(text).Add(index + 1).Add(") ").Add(stage.title));
+    TextBuilder time(text);
+    if (DidNotFinish(stage))
+        time.Add("DNF");
+    else
+        time.AddTime(stage.stageTime, false);
+    game.DrawText(kTimeX, y, time.Add("  (").Add(WeatherName(stage.weatherUsed)).Add(")"));
     const BestResult* best = FindBestResult(state.bestResults, stage.stageId);
     if (!best) return;
-    bool showSign = false;
-    float shown = best->stageTime;  // no result yet, or did not finish: the personal best itself
-    if (stage.stageTime != 0.0f) {
-        const double difference = static_cast<double>(stage.stageTime) - static_cast<double>(best->stageTime);
-        sum = static_cast<float>(static_cast<double>(sum) + difference);
-        SetDifferenceColour(game, difference);
-        shown = static_cast<float>(difference);
-        showSign = true;
+    if (stage.stageTime == 0.0f) {  // no result yet, or did not finish: the personal best itself
+        game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(best->stageTime, false));
+        return;
     }
-    game.DrawText(kDifferenceX, y, texts.third.Get({KeyOf(showSign), KeyOf(shown)}, [&](TextBuilder& text) {
-        text.AddTime(shown, showSign);
-    }));
+    const double difference = static_cast<double>(stage.stageTime) - static_cast<double>(best->stageTime);
+    sum = static_cast<float>(static_cast<double>(sum) + difference);
+    SetDifferenceColour(game, difference);
+    game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(static_cast<float>(difference), true));
 }
 
 template <class Game>
-void DrawRallyMenu(TrainingState& state, MenuTexts& texts, Game& game) {
+void DrawRallyMenu(TrainingState& state, Game& game) {
     const RallyEntry& rally = state.rallies[state.rallyIndex];
+    char text[kRowTextSize];
     state.rowCount = kRallyMenuRows;
     game.SelectMenuColour(4);
     game.SelectFont(1);
-    game.DrawText(kMenuX, kHeadingY, texts.heading.Get({KeyOf(rally.country)}, [&](TextBuilder& text) {
-        text.Add("Rally ").Add(rally.country);
-    }));
+    game.DrawText(kMenuX, kHeadingY, TextBuilder(text).Add("Rally ").Add(rally.country));
     DrawHighlight(game, state.rallyCursor);
     game.SelectMenuColour(3);
-    for (int row = 0; row < kRallyMenuRows; ++row)
-        game.DrawText(kMenuX, RowY(row), RallyMenuRowText(state, rally, static_cast<RallyMenuRow>(row), texts));
+    for (int row = 0; row < kRallyMenuRows; ++row) DrawRallyMenuRow(state, rally, row, game, text);
     game.SelectMenuColour(3);
     game.SelectFont(0);
 
@@ -149,30 +119,30 @@ void DrawRallyMenu(TrainingState& state, MenuTexts& texts, Game& game) {
     for (int j = 0; j < count; ++j, y += kTableStep) {
         const StageEntry& stage = rally.stages[j];
         dnf = dnf || DidNotFinish(stage);
-        MenuTexts::StageRow& row = j < kKeptStages ? texts.stages[j] : texts.scratch;
-        if (j >= kKeptStages) row.Clear();
-        DrawStageRow(state, game, stage, j, y, sum, row);
+        DrawStageRow(state, game, stage, j, y, sum, text);
     }
 
     y += kTotalGap;
     SetWhite(game);
     game.DrawText(kNumberX, y, "Total");
-    game.DrawText(kTimeX, y,
-                  dnf ? "DNF"
-                      : texts.total.Get({KeyOf(rally.totalTime)},
-                                        [&](TextBuilder& text) { text.AddTime(rally.totalTime, false); }));
+    if (dnf)
+        game.DrawText(kTimeX, y, "DNF");
+    else
+        game.DrawText(kTimeX, y, TextBuilder(text).AddTime(rally.totalTime, false));
     SetDifferenceColour(game, sum);
-    game.DrawText(kDifferenceX, y, texts.sum.Get({KeyOf(sum)}, [&](TextBuilder& text) { text.AddTime(sum, true); }));
+    game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(sum, true));
 }
 
 }  // namespace menupage
 
 template <class Game>
-void DrawMenuPageFor(TrainingState& state, PageTexts& texts, Game& game) {
+void DrawMenuPageOn(TrainingState& state, Game& game) {
     game.DrawPanel(300.0f, 0.0f, 300.0f, 480.0f);
     if (state.inRally)
-        menupage::DrawRallyMenu(state, texts.menu, game);
+        menupage::DrawRallyMenu(state, game);
     else
         menupage::DrawRallyList(state, game);
-    menupage::DrawBanner(game);
+    game.SelectMenuColour(3);
+    game.SelectFont(0);
+    game.DrawText(10.0f, 450.0f, TOLLVANE_BANNER);
 }

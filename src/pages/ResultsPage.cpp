@@ -2,6 +2,4 @@
 
 #include "ports/GameCalls.h"
 
-void DrawResultsPage(const TrainingState& state, PageTexts& texts, GameCalls& game) {
-    DrawResultsPageFor(state, texts, game);
-}
+void DrawResultsPage(const TrainingState& state, GameCalls& game) { DrawResultsPageOn(state, game); }

@@ -1,5 +1,5 @@
-// The results page, for any kind of game calls (see MenuPage.h). Pages.h
-// says what it draws.
+// The results page on any kind of game (Pages.h says why a template, and
+// what it draws).
 #pragma once
 
 #include "Colours.h"
@@ -23,44 +23,42 @@ constexpr float kDidNotFinishX = 200.0f;
 // One row: label, time and, with a personal best, the difference from it.
 template <class Game>
 void DrawTimeRow(Game& game, float y, const char* label, float time, const float* best,
-                 ResultsTexts::Row& texts) {
+                 char (&text)[kRowTextSize]) {
     SetWhite(game);
     game.DrawText(kLabelX, y, label);
-    game.DrawText(kTimeX, y, texts.time.Get({KeyOf(time)}, [&](TextBuilder& text) { text.AddTime(time, false); }));
+    game.DrawText(kTimeX, y, TextBuilder(text).AddTime(time, false));
     if (!best) return;
     const double difference = static_cast<double>(time) - static_cast<double>(*best);
     SetDifferenceColour(game, difference);
-    const float shown = static_cast<float>(difference);
-    game.DrawText(kDifferenceX, y,
-                  texts.difference.Get({KeyOf(shown)}, [&](TextBuilder& text) { text.AddTime(shown, true); }));
+    game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(static_cast<float>(difference), true));
 }
 
 }  // namespace resultspage
 
 template <class Game>
-void DrawResultsPageFor(const TrainingState& state, PageTexts& pageTexts, Game& game) {
-    ResultsTexts& texts = pageTexts.results;
+void DrawResultsPageOn(const TrainingState& state, Game& game) {
+    using namespace resultspage;
     const RallyEntry* rally = EnteredRally(state);
     const StageEntry* stage = nullptr;
     if (rally && state.lastStage >= 0 && state.lastStage < static_cast<int>(rally->stages.size()))
         stage = &rally->stages[state.lastStage];
 
+    char text[kRowTextSize];
     game.SelectMenuColour(4);
     game.SelectFont(1);
-    game.DrawText(resultspage::kHeadingX, resultspage::kHeadingY,
-                  stage ? texts.heading.Get({KeyOf(stage->title)},
-                                            [&](TextBuilder& text) { text.Add("Results ").Add(stage->title); })
-                        : "Results");
+    if (stage)
+        game.DrawText(kHeadingX, kHeadingY, TextBuilder(text).Add("Results ").Add(stage->title));
+    else
+        game.DrawText(kHeadingX, kHeadingY, "Results");
     game.SelectFont(0);
     game.SelectMenuColour(3);
     if (!stage) return;
     if (DidNotFinish(*stage)) {
-        game.DrawText(resultspage::kDidNotFinishX, resultspage::kSplit1Y, "Did Not Finish");
+        game.DrawText(kDidNotFinishX, kSplit1Y, "Did Not Finish");
         return;
     }
     const BestResult* best = FindBestResult(state.bestResults, stage->stageId);
-    using namespace resultspage;
-    DrawTimeRow(game, kSplit1Y, "Check point 1", stage->split1, best ? &best->split1 : nullptr, texts.rows[0]);
-    DrawTimeRow(game, kSplit2Y, "Check point 2", stage->split2, best ? &best->split2 : nullptr, texts.rows[1]);
-    DrawTimeRow(game, kStageTimeY, "Stage time", stage->stageTime, best ? &best->stageTime : nullptr, texts.rows[2]);
+    DrawTimeRow(game, kSplit1Y, "Check point 1", stage->split1, best ? &best->split1 : nullptr, text);
+    DrawTimeRow(game, kSplit2Y, "Check point 2", stage->split2, best ? &best->split2 : nullptr, text);
+    DrawTimeRow(game, kStageTimeY, "Stage time", stage->stageTime, best ? &best->stageTime : nullptr, text);
 }

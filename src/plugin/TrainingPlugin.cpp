@@ -10,27 +10,35 @@
 namespace {
 
 // Hands the run's and the pages' calls on to the game's object. The pages
-// are drawn with it as their very type (final), so that each of their calls
-// goes straight to the game's slot.
+// are drawn with it as their very type (final), so that each call goes
+// straight to the game's slot.
 class GameForwarder final : public GameCalls {
 public:
-    explicit GameForwarder(GameInterface* game) : game(game) {}
+    explicit GameForwarder(GameInterface* game) : game_(game) {}
     void StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) override {
-        game->StartStage(stageId, carSlot, weather, tyre, path);
+        game_->StartStage(stageId, carSlot, weather, tyre, path);
     }
-    void DrawText(float x, float y, const char* text) override { game->DrawText(x, y, text); }
-    void DrawPanel(float a, float b, float c, float d) override { game->DrawPanel(a, b, c, d); }
+    void DrawText(float x, float y, const char* text) override {
+        game_->DrawText(x, y, text);
+    }
+    void DrawPanel(float a, float b, float c, float d) override {
+        game_->DrawPanel(a, b, c, d);
+    }
     void DrawHighlight(float x, float y, float width, float height) override {
-        game->DrawHighlight(x, y, width, height);
+        game_->DrawHighlight(x, y, width, height);
     }
-    void SelectFont(int font) override { game->SelectFont(font); }
-    void SelectMenuColour(int colour) override { game->SelectMenuColour(colour); }
+    void SelectFont(int font) override {
+        game_->SelectFont(font);
+    }
+    void SelectMenuColour(int colour) override {
+        game_->SelectMenuColour(colour);
+    }
     void SetTextColour(float red, float green, float blue, float alpha) override {
-        game->SetTextColour(red, green, blue, alpha);
+        game_->SetTextColour(red, green, blue, alpha);
     }
 
 private:
-    GameInterface* game;
+    GameInterface* game_;
 };
 
 }  // namespace
@@ -63,12 +71,12 @@ const char* TrainingPlugin::GetMenuTitle() { return kMenuTitle; }
 
 void TrainingPlugin::DrawMenuPage() {
     GameForwarder calls(game);
-    DrawMenuPageFor(*this, texts, calls);
+    DrawMenuPageOn(*this, calls);
 }
 
 void TrainingPlugin::DrawResultsPage() {
     GameForwarder calls(game);
-    DrawResultsPageFor(*this, texts, calls);
+    DrawResultsPageOn(*this, calls);
 }
 
 void TrainingPlugin::HandleMenuInput(char key, bool up, bool down, bool left, bool right,

@@ -9,7 +9,6 @@
 
 #include "GameInterface.h"
 #include "PluginInterface.h"
-#include "pages/KeptTexts.h"
 #include "run/TrainingState.h"
 
 class TrainingPlugin final : public PluginInterface, public TrainingState {
@@ -35,5 +34,4 @@ public:
 
 private:
     GameInterface* game;
-    PageTexts texts;  // the pages' texts, kept from one frame to the next
 };

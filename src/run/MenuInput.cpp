@@ -19,14 +19,6 @@ void MoveHighlight(int& cursor, bool up, int rowCount) {
     }
 }
 
-void EnterRally(TrainingState& state) {
-    state.inRally = true;
-    state.rallyIndex = state.mainCursor;
-    state.stageCursor = -1;
-    state.rallyCursor = 0;
-    StepStageCursor(state, false);
-}
-
 void StartNextStage(TrainingState& state, GameCalls& game, RallyEntry& rally) {
     StageEntry& stage = rally.stages[state.stageCursor];
     stage.weatherUsed = state.weather;
@@ -67,6 +59,14 @@ void Change(TrainingState& state, int step) {
 
 }  // namespace
 
+void EnterRally(TrainingState& state, int index) {
+    state.inRally = true;
+    state.rallyIndex = index;
+    state.stageCursor = -1;
+    state.rallyCursor = 0;
+    StepStageCursor(state, false);
+}
+
 void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, bool down,
                      bool left, bool right, bool select) {
     if (!state.inRally) {
@@ -75,7 +75,7 @@ void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, b
         if (down) MoveHighlight(state.mainCursor, false, state.rowCount);
         if (select && state.mainCursor >= 0 &&
             state.mainCursor < static_cast<int>(state.rallies.size()))
-            EnterRally(state);
+            EnterRally(state, state.mainCursor);
         return;
     }
     // In the rally menu only the first input present acts.

@@ -64,6 +64,10 @@ void StepStageCursor(TrainingState& state, bool backwards);
 // the cursor names no stage of the entered rally is ignored.
 void RecordStageResult(TrainingState& state, float split1, float split2, float stageTime);
 
+// Shows the rally menu of the rally at `index` (a position in rallies), with
+// the stage cursor on its first undriven stage.
+void EnterRally(TrainingState& state, int index);
+
 void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, bool down,
                      bool left, bool right, bool select);
 

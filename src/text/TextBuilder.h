@@ -7,33 +7,94 @@
 // past: what does not fit is cut at size - 1 characters, where a bounded
 // formatted print of the same text would cut it; later pieces are then
 // dropped. A buffer of size 0 is left untouched. Nothing is allocated.
+// The pieces of a frame are short, so everything here is inline and copies
+// byte by byte; a literal is copied with its length known at compile time.
 #pragma once
 
 #include <stddef.h>
+#include <string.h>
+
+#include "FormatTime.h"
 
 class TextBuilder {
 public:
-    TextBuilder(char* buffer, size_t size);
+    TextBuilder(char* buffer, size_t size) : buffer_(buffer), size_(size) {
+        if (size_ > 0) buffer_[0] = '\0';
+    }
     template <size_t N>
     explicit TextBuilder(char (&buffer)[N]) : TextBuilder(buffer, N) {}
 
     // A text; null reads "(null)", as a formatted print shows it.
-    TextBuilder& Add(const char* text);
+    TextBuilder& Add(const char* text) {
+        if (!text) text = "(null)";
+        if (__builtin_constant_p(__builtin_strlen(text))) return AddKnown(text, __builtin_strlen(text));
+        if (size_ == 0) return *this;
+        char* out = buffer_ + length_;
+        char* const last = buffer_ + size_ - 1;
+        while (out < last && *text != '\0') *out++ = *text++;
+        *out = '\0';
+        length_ = static_cast<size_t>(out - buffer_);
+        return *this;
+    }
     // At most `length` characters of `text`, stopping at its terminator.
-    TextBuilder& Add(const char* text, size_t length);
+    TextBuilder& Add(const char* text, size_t length) {
+        if (size_ == 0) return *this;
+        size_t at = length_;
+        for (size_t i = 0; i < length && text[i] != '\0' && at + 1 < size_; ++i) buffer_[at++] = text[i];
+        buffer_[at] = '\0';
+        length_ = at;
+        return *this;
+    }
     // An integer in decimal, with at least `width` digits (zero-padded after
     // the sign), as %0<width>d gives it.
-    TextBuilder& Add(int value, int width = 0);
-    TextBuilder& Add(unsigned value, int width = 0);
-    // The time text of `seconds` (FormatTime).
-    TextBuilder& AddTime(float seconds, bool showSign);
+    TextBuilder& Add(int value, int width = 0) {
+        if (value >= 0) return Add(static_cast<unsigned>(value), width);
+        Put('-');
+        return Add(0u - static_cast<unsigned>(value), width - 1);
+    }
+    TextBuilder& Add(unsigned value, int width = 0) {
+        char digits[12];
+        char* start = digits + sizeof digits;
+        do {
+            *--start = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (start > digits && digits + sizeof digits - start < width) *--start = '0';
+        return Add(start, static_cast<size_t>(digits + sizeof digits - start));
+    }
+    // The time text of `seconds` (FormatTime), written in place when it fits.
+    TextBuilder& AddTime(float seconds, bool showSign) {
+        if (size_ >= length_ + kMinTimeBuffer) {
+            length_ = static_cast<size_t>(PutTime(buffer_ + length_, seconds, showSign) - buffer_);
+            return *this;
+        }
+        char time[kMinTimeBuffer];
+        PutTime(time, seconds, showSign);
+        return Add(time, sizeof time);
+    }
 
     const char* Text() const { return buffer_; }
     operator const char*() const { return buffer_; }
     size_t Length() const { return length_; }
+    size_t Size() const { return size_; }
 
 private:
-    void Put(char c);
+    // A text whose length is a constant of the compiler's: one fixed copy
+    // when it fits whole.
+    TextBuilder& AddKnown(const char* text, size_t length) {
+        if (length_ + length < size_) {
+            memcpy(buffer_ + length_, text, length + 1);
+            length_ += length;
+            return *this;
+        }
+        return Add(text, length);
+    }
+    void Put(char c) {
+        if (length_ + 1 < size_) {
+            buffer_[length_++] = c;
+            buffer_[length_] = '\0';
+        }
+    }
     char* buffer_;
     size_t size_;
     size_t length_ = 0;

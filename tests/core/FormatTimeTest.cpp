@@ -35,7 +35,7 @@ int Mismatches(float value) {
     for (bool showSign : {false, true}) {
         char expected[32];
         char actual[kTimeTextSize];
-        if (!reference::Text(expected, value, showSign)) continue;
+        reference::Text(expected, value, showSign);
         FormatTime(actual, value, showSign);
         if (std::strcmp(expected, actual) != 0) {
             if (++count <= 3)
@@ -137,9 +137,8 @@ TEST(FormatTime, AgreesWithTheExactFormulationOnRandomFloats) {
     EXPECT_EQ(mismatches, 0);
 }
 
-// Where the exact formulation gives no text (zero, NaN, infinities, 2^32 ms
-// and above), the text is the previous formulation's, for every kind of bits.
-TEST(FormatTime, AgreesWithThePreviousFormulationElsewhere) {
+// Zero, NaN, infinities and 2^32 ms and above, for every kind of bits.
+TEST(FormatTime, AgreesWithTheReferenceWhereTheTextHasNoFields) {
     std::mt19937 random(7);
     int mismatches = 0;
     int compared = 0;
@@ -149,10 +148,8 @@ TEST(FormatTime, AgreesWithThePreviousFormulationElsewhere) {
         if (i % 4 == 1) bits = (bits & 0x807FFFFFu) | 0x4A000000u | (bits & 0x01000000u);  // near 2^22
         const float value = FromBits(bits);
         for (bool showSign : {false, true}) {
-            char exact[32];
-            if (reference::Text(exact, value, showSign)) continue;
             char expected[32];
-            reference::Previous(expected, value, showSign);
+            if (reference::Text(expected, value, showSign) == reference::kFields) continue;
             ++compared;
             if (Format(value, showSign) != expected && ++mismatches <= 3)
                 ADD_FAILURE() << "bits 0x" << std::hex << bits << ": expected " << expected << ", got "

@@ -22,25 +22,7 @@ inline void AddBest(TrainingState& state, int stageId, float split1, float split
     state.bestResults.push_back(BestRecord(stageId, split1, split2, stageTime));
 }
 
-// Enters the rally as a select in the list does.
-inline void Enter(TrainingState& state, int rally) {
-    state.inRally = true;
-    state.rallyIndex = rally;
-    state.rallyCursor = 0;
-    state.stageCursor = -1;
-    StepStageCursor(state, false);
-}
-
-// The pages drawn from scratch, with no texts kept from an earlier frame.
-inline void DrawMenuPage(TrainingState& state, GameCalls& game) {
-    PageTexts texts;
-    DrawMenuPage(state, texts, game);
-}
-
-inline void DrawResultsPage(const TrainingState& state, GameCalls& game) {
-    PageTexts texts;
-    DrawResultsPage(state, texts, game);
-}
+inline void Enter(TrainingState& state, int rally) { EnterRally(state, rally); }
 
 inline CallLog MenuFrame(TrainingState& state) {
     RecordingCalls calls;

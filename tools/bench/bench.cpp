@@ -4,7 +4,9 @@
 // The floor is the same sequence of game calls as a frame makes, with the
 // same arguments and every text prepared in advance, made through the game's
 // slots on a game object the compiler cannot see through (FloorGame.cpp):
-// what no plug-in can go below. Its replay loop adds a switch per call.
+// what no plug-in can go below. Its replay loop adds a switch per call. The
+// floor moves by about 10% from one build to another with the layout of the
+// code; compare builds with scripts/bench-compare, side by side in one run.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -87,8 +89,23 @@ void Prepare(TrainingPlugin& p) {
     }
 }
 
+// One line of the frame table: a name of 34 columns, then the calls, the
+// floor, the frame and their ratio (scripts/bench-compare reads the last three).
+void Line(const char* name, long long calls, double floor, double ns) {
+    std::printf("%-34s %5lld %9.0f %9.0f %7.2f\n", name, calls, floor, ns, ns / floor);
+}
+
+// A change and the frame after it, timed as one, `repeats` times.
+template <typename Change>
+double ChangeAndFrame(TrainingPlugin& plugin, void (TrainingPlugin::*draw)(), Change change) {
+    return NanosecondsPer(100000, [&] {
+        change(plugin);
+        (plugin.*draw)();
+    });
+}
+
 int Run() {
-    std::printf("Tollvane benchmark (best of 5 rounds; ratios against the floor of each page's frame)\n\n");
+    std::printf("Tollvane benchmark (best of 5 rounds)\n\n");
     TempFolder folder;
     for (const char* name : {"0_gravel.lsp", "0_tarmac.lsp", "0_snow.lsp"}) folder.WriteFile(name);
     FakeGame recorder;
@@ -98,45 +115,34 @@ int Run() {
     Prepare(*plugin);
     Prepare(*recorded);
 
+    // The floor of each page: its frame's calls replayed with prepared texts.
     struct Page {
         const char* name;
         void (TrainingPlugin::*draw)();
-        double floor;
         long long calls;
-        double steady;
-        double afterResult;
+        double floor;
     };
-    Page pages[] = {{"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage, 0, 0, 0, 0},
-                    {"results page", &TrainingPlugin::DrawResultsPage, 0, 0, 0, 0}};
+    Page menu = {"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage, 0, 0};
+    Page results = {"results page", &TrainingPlugin::DrawResultsPage, 0, 0};
     const long kRepeats = 100000;
-    std::printf("%-34s %5s %9s %9s %7s\n", "steady frame (nothing changed)", "calls", "floor ns", "frame ns", "ratio");
-    for (Page& page : pages) {
+    for (Page* page : {&menu, &results}) {
         recorder.record.Clear();
-        (recorded->*page.draw)();
+        (recorded->*page->draw)();
         const std::vector<GameCall> frame = recorder.record.made;
-        page.calls = static_cast<long long>(frame.size());
-        page.floor = Timed(kRepeats, page.calls, [&] { Replay(CountingGame(), frame); });
-        const double steady = Timed(kRepeats, page.calls, [&] { (plugin->*page.draw)(); });
-        page.steady = steady;
-        std::printf("%-34s %5lld %9.0f %9.0f %7.2f\n", page.name, page.calls, page.floor, steady, steady / page.floor);
+        page->calls = static_cast<long long>(frame.size());
+        page->floor = Timed(kRepeats, page->calls, [&] { Replay(CountingGame(), frame); });
     }
 
-    // A change together with the frame after it, timed as one.
-    std::printf("\n%-34s %9s %9s %7s\n", "a change and the frame after it", "floor ns", "ns", "ratio");
-    Page& menu = pages[0];
-    Page& results = pages[1];
+    std::printf("frames: the same page drawn again (steady), or a change and the frame after it;\n"
+                "the floor is the frame's own calls with prepared texts (bounds: menu 2.5, results 2)\n");
+    std::printf("%-34s %5s %9s %9s %7s\n", "", "calls", "floor ns", "frame ns", "ratio");
+    for (Page* page : {&menu, &results})
+        Line(page->name, page->calls, page->floor,
+             Timed(kRepeats, page->calls, [&] { (plugin->*page->draw)(); }));
     plugin->rallyCursor = 0;
-    const double cursor = NanosecondsPer(kRepeats, [&] {
-        Down(*plugin);
-        plugin->DrawMenuPage();
-    });
-    std::printf("%-34s %9.0f %9.0f %7.2f\n", "menu page, cursor moved", menu.floor, cursor, cursor / menu.floor);
+    Line("menu page, cursor moved", menu.calls, menu.floor, ChangeAndFrame(*plugin, menu.draw, Down));
     plugin->rallyCursor = kSetupRow;
-    const double setup = NanosecondsPer(kRepeats, [&] {
-        Right(*plugin);
-        plugin->DrawMenuPage();
-    });
-    std::printf("%-34s %9.0f %9.0f %7.2f\n", "menu page, setup changed", menu.floor, setup, setup / menu.floor);
+    Line("menu page, setup changed", menu.calls, menu.floor, ChangeAndFrame(*plugin, menu.draw, Right));
     plugin->rallyCursor = kContinueRow;
     // Results are recorded on the seven stages in turn; the rally's reset
     // between two runs of seven is not timed.
@@ -156,25 +162,21 @@ int Run() {
             }
             best = std::min(best, total / (kRallies * 7.0));
         }
-        page->afterResult = best;
-        std::printf("%-34s %9.0f %9.0f %7.2f\n", page == &menu ? "menu page, result recorded" : "results page, result recorded",
-                    page->floor, best, best / page->floor);
+        Line(page == &menu ? "menu page, result recorded" : "results page, result recorded", page->calls,
+             page->floor, best);
     }
-
-    // The same ratios side by side (goals: steady at most 1.5, after a change at most 4).
-    std::printf("\n%-34s %7s %14s %14s %16s\n", "ratio to the floor", "steady", "cursor moved", "setup changed",
-                "result recorded");
-    std::printf("%-34s %7.2f %14.2f %14.2f %16.2f\n", menu.name, menu.steady / menu.floor, cursor / menu.floor,
-                setup / menu.floor, menu.afterResult / menu.floor);
-    std::printf("%-34s %7.2f %14s %14s %16.2f\n", results.name, results.steady / results.floor, "-", "-",
-                results.afterResult / results.floor);
 
     // Where a frame's time goes: its text composition.
     char text[256];
     char time[kTimeTextSize];
     volatile float seconds = 95.125f;
-    const double compose = NanosecondsPer(200000, [&] { TextBuilder(text).Add(3).Add(") ").Add("Britain 3"); });
-    const double formatTime = NanosecondsPer(200000, [&] { FormatTime(time, seconds, true); });
+    volatile int number = 3;
+    volatile char sink = 0;
+    const char* volatile title = "Britain 3";
+    const double compose = NanosecondsPer(200000, [&] {
+        sink = TextBuilder(text).Add(number).Add(") ").Add(title).Text()[0];
+    });
+    const double formatTime = NanosecondsPer(200000, [&] { sink = FormatTime(time, seconds, true)[0]; });
     std::printf("\none row text (TextBuilder)               %6.0f ns\n", compose);
     std::printf("one FormatTime                           %6.0f ns\n", formatTime);
     std::printf("\n");

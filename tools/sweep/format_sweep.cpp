@@ -1,8 +1,8 @@
 // Checks FormatTime for every one of the 2^32 float bit patterns, in both
-// modes: against the exact integer formulation where the text is defined
-// (non-zero magnitudes below 2^32 milliseconds), and against the previous
-// formulation of the time text everywhere else (zero, NaN, infinities,
-// 2^32 ms and above). Prints both counts and how many texts differed.
+// modes, against the exact integer formulation of tests/support, which
+// derives every text from the float's bits: texts with fields (non-zero
+// magnitudes below 2^32 milliseconds) and the fixed texts (zero, NaN,
+// infinities, 2^32 ms and above). Prints both counts and how many differed.
 //   format_sweep.exe [threads]
 #include <cstdint>
 #include <cstdio>
@@ -17,8 +17,8 @@
 namespace {
 
 struct Tally {
-    uint64_t exact = 0;     // compared with the exact formulation
-    uint64_t previous = 0;  // compared with the previous formulation
+    uint64_t fields = 0;  // texts with minutes, seconds and milliseconds
+    uint64_t fixed = 0;   // the zero texts and "**:**.***"
     uint64_t differed = 0;
     uint32_t firstBits = 0;
 };
@@ -31,12 +31,10 @@ void Sweep(uint64_t from, uint64_t to, Tally& tally) {
         float value;
         std::memcpy(&value, &bits, sizeof value);
         for (bool showSign : {false, true}) {
-            if (reference::Text(expected, value, showSign)) {
-                ++tally.exact;
-            } else {
-                reference::Previous(expected, value, showSign);
-                ++tally.previous;
-            }
+            if (reference::Text(expected, value, showSign) == reference::kFields)
+                ++tally.fields;
+            else
+                ++tally.fixed;
             FormatTime(actual, value, showSign);
             if (std::strcmp(expected, actual) != 0 && tally.differed++ == 0) tally.firstBits = bits;
         }
@@ -56,15 +54,15 @@ int main(int argc, char** argv) {
     Tally total;
     for (unsigned t = 0; t < threads; ++t) {
         workers[t].join();
-        total.exact += tallies[t].exact;
-        total.previous += tallies[t].previous;
+        total.fields += tallies[t].fields;
+        total.fixed += tallies[t].fixed;
         if (tallies[t].differed && !total.differed) total.firstBits = tallies[t].firstBits;
         total.differed += tallies[t].differed;
     }
-    std::printf("checked %llu texts (all 2^32 bit patterns, both modes): %llu against the exact formulation, "
-                "%llu against the previous one; %llu differed\n",
-                static_cast<unsigned long long>(total.exact + total.previous),
-                static_cast<unsigned long long>(total.exact), static_cast<unsigned long long>(total.previous),
+    std::printf("checked %llu texts (all 2^32 bit patterns, both modes) against the exact formulation: "
+                "%llu with fields, %llu fixed texts; %llu differed\n",
+                static_cast<unsigned long long>(total.fields + total.fixed),
+                static_cast<unsigned long long>(total.fields), static_cast<unsigned long long>(total.fixed),
                 static_cast<unsigned long long>(total.differed));
     if (total.differed) std::printf("first difference at bits 0x%08X\n", total.firstBits);
     return total.differed ? 1 : 0;
