@@ -10,7 +10,8 @@
 // rules; the exact totals are checked only while no stage of the rally has
 // had two results since its reset, and the weaker rules always.
 //
-// Input: byte 0 chooses setup files, byte 1 personal bests; then calls.
+// Input: byte 0 chooses setup files, byte 1 personal bests; then calls, and
+// personal-best times of any bits, which only the pages read.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -134,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (size_t at = 2; at < size;) {
         const uint8_t op = data[at++];
-        switch (op % 5) {
+        switch (op % 6) {
         case 0:
         case 1: {  // input: flags, then a key when bit 5 is set
             const uint8_t flags = at < size ? data[at++] : 0;
@@ -164,6 +165,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 3: DrawMenuPage(state, game); break;
         case 4: DrawResultsPage(state, game); break;
+        case 5: {  // a personal best's times, any float bits, as a results file may hold them
+            if (size - at < 13) return 0;
+            if (!state.bestResults.empty()) {
+                BestResult& best = state.bestResults[data[at] % state.bestResults.size()];
+                best.split1 = FloatAt(data + at + 1);
+                best.split2 = FloatAt(data + at + 5);
+                best.stageTime = FloatAt(data + at + 9);
+            }
+            at += 13;
+            break;
+        }
         }
         CheckState(state, arrivals);
     }
