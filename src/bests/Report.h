@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdio>
-#include <vector>
 
 #include "results/BestResults.h"
 
@@ -16,4 +15,4 @@ struct ReadingEnd {
 };
 
 // Prints the table and the notes to `out`; gives the number of problems.
-int PrintReport(std::FILE* out, const std::vector<BestResult>& records, const ReadingEnd& end);
+int PrintReport(std::FILE* out, const List<BestResult>& records, const ReadingEnd& end);

@@ -16,8 +16,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     FileSource source(argv[1]);
-    std::vector<BestResult> records;
-    if (!LoadBestResults(records, source, [](const char*) {})) {
+    List<BestResult> records;
+    const Loaded loaded = LoadBestResults(records, source, [](const char*) {});
+    if (loaded == Loaded::kNoMemory) {
+        std::fprintf(stderr, "tollvane-bests: out of memory reading %s\n", argv[1]);
+        return 2;
+    }
+    if (loaded == Loaded::kNoFile) {
         std::fprintf(stderr, "tollvane-bests: cannot open %s\n", argv[1]);
         return 2;
     }

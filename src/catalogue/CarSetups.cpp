@@ -1,6 +1,6 @@
 #include "CarSetups.h"
 
-#include <cstring>
+#include <string.h>
 
 #include "ports/CloseOnExit.h"
 #include "ports/FolderSearch.h"
@@ -15,12 +15,12 @@ const char* SetupPattern(int slot, char (&pattern)[32]) {
 
 // Whether a name the search returned becomes one of the slot's setups.
 bool IsKeptSetupName(const char* name) {
-    return std::strlen(name) <= static_cast<size_t>(kMaxSetupName);
+    return strlen(name) <= static_cast<size_t>(kMaxSetupName);
 }
 
 }  // namespace
 
-void ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search) {
+bool ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search) {
     for (int slot = 0; slot < kCarSlots; ++slot) {
         CarEntry& car = cars[slot];
         car.title = CarTitle(slot);
@@ -31,23 +31,23 @@ void ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search) {
         if (!name) continue;
         CloseOnExit<FolderSearch> open(search);
         for (; name; name = search.Next())
-            if (IsKeptSetupName(name)) car.setupFiles.emplace_back(name);
+            if (IsKeptSetupName(name) && !car.setupFiles.Append(name)) return false;
     }
+    return true;
 }
 
 const char* SetupLabel(const CarEntry& car, char (&label)[kLabelSize]) {
     if (car.setupChoice < 0) return "Default";
-    const std::string& name = car.setupFiles[car.setupChoice];
-    const char* begin = name.c_str();
-    const char* underscore = std::strchr(begin, '_');
+    const char* begin = car.setupFiles[car.setupChoice];
+    const char* underscore = strchr(begin, '_');
     const char* start = underscore ? underscore + 1 : begin;
-    const char* lastDot = std::strrchr(begin, '.');
+    const char* lastDot = strrchr(begin, '.');
     // A last dot before the first underscore cuts nothing from the label.
-    const char* end = lastDot && lastDot >= start ? lastDot : begin + name.size();
+    const char* end = lastDot && lastDot >= start ? lastDot : begin + strlen(begin);
     return TextBuilder(label).Add(start, static_cast<size_t>(end - start));
 }
 
 const char* SetupPath(const CarEntry& car, char (&path)[kPathSize]) {
     if (car.setupChoice < 0) return nullptr;
-    return TextBuilder(path).Add("SavedGames\\").Add(car.setupFiles[car.setupChoice].c_str());
+    return TextBuilder(path).Add("SavedGames\\").Add(car.setupFiles[car.setupChoice]);
 }

@@ -8,17 +8,15 @@
 // label fits after "Setup: " in a 256-character row text.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Catalogue.h"
+#include "memory/Names.h"
 
 class FolderSearch;
 
 struct CarEntry {
     const char* title = nullptr;  // borrowed constant text
     int setupChoice = -1;         // -1: the game's default setup; else index into setupFiles
-    std::vector<std::string> setupFiles;  // bare names, in the order the search gave them
+    Names setupFiles;             // bare names, in the order the search gave them
 };
 
 constexpr int kPathSize = 260;        // MAX_PATH, with the terminator
@@ -26,9 +24,9 @@ constexpr int kLabelSize = 256;       // working copy of a name, with the termin
 constexpr int kMaxSetupName = kPathSize - 1 - 11;  // after "SavedGames\"
 
 // Fills every slot: title, setupChoice -1 and the names the folder search
-// returns for the slot's pattern. Throws std::bad_alloc; the search is closed
-// then too.
-void ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search);
+// returns for the slot's pattern. False when a name found no storage; the
+// search is closed then too.
+bool ScanCarSetups(CarEntry (&cars)[kCarSlots], FolderSearch& search);
 
 // "Default" while no setup is chosen; otherwise the chosen name between its
 // first '_' and its last '.', written into `label` (kLabelSize characters).

@@ -4,7 +4,7 @@ namespace {
 
 struct RallyRow {
     const char* country;
-    int stageIds[7];
+    int stageIds[kMaxStages];
     int stageCount;
 };
 
@@ -50,7 +50,7 @@ const char* const kWeatherNames[kWeatherCodes] = {"Dry", "Random", "Wet"};
 
 }  // namespace
 
-void BuildRallyCatalogue(std::vector<RallyEntry>& rallies) {
+bool BuildRallyCatalogue(List<RallyEntry>& rallies) {
     for (const RallyRow& row : kRallies) {
         RallyEntry rally{row.country, {}, 0.0f, false};
         for (int i = 0; i < row.stageCount; ++i) {
@@ -58,10 +58,11 @@ void BuildRallyCatalogue(std::vector<RallyEntry>& rallies) {
             stage.stageId = row.stageIds[i];
             stage.title = StageTitle(row.stageIds[i]);
             stage.driven = false;
-            rally.stages.push_back(stage);
+            if (!rally.stages.Append(stage)) return false;
         }
-        rallies.push_back(std::move(rally));
+        if (!rallies.Append(std::move(rally))) return false;
     }
+    return true;
 }
 
 const char* StageTitle(int stageId) {

@@ -3,7 +3,7 @@
 // is a constant of the module and lives as long as it does.
 #pragma once
 
-#include <vector>
+#include "memory/List.h"
 
 struct StageEntry {
     int stageId;
@@ -17,18 +17,20 @@ struct StageEntry {
 
 struct RallyEntry {
     const char* country;  // borrowed constant text
-    std::vector<StageEntry> stages;  // driving order
+    List<StageEntry> stages;  // driving order
     float totalTime;
     bool retired;
 };
 
 constexpr int kCarSlots = 8;
+constexpr int kMaxStages = 7;  // stages of the catalogue's longest rally
 constexpr int kWeatherCodes = 3;
 constexpr int kTyreCodes = 7;
 
 // Appends the six rallies of the catalogue to `rallies`. Times and marks are
-// left to the reset that follows at construction. Throws std::bad_alloc.
-void BuildRallyCatalogue(std::vector<RallyEntry>& rallies);
+// left to the reset that follows at construction. False when a list found no
+// storage; what was appended stays, for its owner to release.
+bool BuildRallyCatalogue(List<RallyEntry>& rallies);
 
 const char* StageTitle(int stageId);  // null for an id outside the catalogue
 const char* CarTitle(int slot);       // null outside 0-7

@@ -8,8 +8,8 @@ void SetWhite(Game& game) {
 }
 
 template <class Game>
-void SetDifferenceColour(Game& game, double difference) {
-    if (difference > 0.0)
+void SetDifferenceColour(Game& game, bool slower) {
+    if (slower)
         game.SetTextColour(1.0f, 0.0f, 0.0f, 1.0f);
     else
         game.SetTextColour(0.0f, 1.0f, 0.0f, 1.0f);

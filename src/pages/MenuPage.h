@@ -1,12 +1,39 @@
-// The menu page on any kind of game (Pages.h says why a template, and what
-// it draws).
+// The menu page in its two steps (Pages.h): PrepareMenuView, a plain
+// function of the state, and DrawMenuView, the calls on any kind of game.
+// The stage table shows the first kMaxStages stages of a rally, all of the
+// catalogue's.
 #pragma once
+
+#include <stdint.h>
 
 #include "Colours.h"
 #include "Pages.h"
 #include "run/TrainingState.h"
-#include "text/TextBuilder.h"
+#include "text/FormatTime.h"
 #include "version/Version.h"
+
+// What a frame of the rally menu shows beyond the state's constants. A row
+// or a text is a constant of the module or one of the view's own texts.
+struct MenuView {
+    const char* heading;
+    const char* rows[kRallyMenuRows];
+    struct Stage {
+        const char* numberAndTitle;
+        const char* timeAndWeather;
+        enum Third : uint8_t { kNone, kBest, kSlower, kNotSlower } third;  // the third column
+        char thirdText[kMinTimeBuffer];
+        char texts[2][kRowTextSize];
+    } stages[kMaxStages];
+    int stageCount;
+    const char* total;
+    bool sumSlower;
+    char sum[kMinTimeBuffer];
+    char totalText[kMinTimeBuffer];
+    char texts[kRallyMenuRows + 1][kRowTextSize];  // the heading's and the rows'
+};
+
+// Sets rowCount and, in the rally menu, fills `view`.
+void PrepareMenuView(TrainingState& state, MenuView& view);
 
 namespace menupage {
 
@@ -33,113 +60,52 @@ void DrawHighlight(Game& game, int cursor) {
 }
 
 template <class Game>
-void DrawRallyList(TrainingState& state, Game& game) {
+void DrawRallyList(const TrainingState& state, Game& game) {
     game.SelectMenuColour(4);
     game.SelectFont(1);
     game.DrawText(kListX, kHeadingY, kMenuTitle);
     DrawHighlight(game, state.mainCursor);
     game.SelectMenuColour(3);
-    const int count = static_cast<int>(state.rallies.size());
+    const int count = state.rallies.Count();
     for (int i = 0; i < count; ++i) game.DrawText(kListX, RowY(i), state.rallies[i].country);
-    state.rowCount = count;
 }
 
 template <class Game>
-void DrawRallyMenuRow(const TrainingState& state, const RallyEntry& rally, int row, Game& game,
-                      char (&text)[kRowTextSize]) {
-    const float y = RowY(row);
-    TextBuilder builder(text);
-    switch (row) {
-    case kContinueRow:
-        if (IsComplete(rally)) return game.DrawText(kMenuX, y, "Finish");
-        builder.Add("Continue: ")
-            .Add(rally.stages[state.stageCursor].title)
-            .Add(" (")
-            .Add(state.stageCursor + 1)
-            .Add(" of ")
-            .Add(static_cast<int>(rally.stages.size()))
-            .Add(")");
-        break;
-    case kCarRow: builder.Add("Car: ").Add(state.cars[state.carIndex].title); break;
-    case kWeatherRow: builder.Add("Weather: ").Add(WeatherName(state.weather)); break;
-    case kTyreRow: builder.Add("Tyres: ").Add(TyreName(state.tyre)); break;
-    case kSetupRow: {
-        char label[kLabelSize];
-        builder.Add("Setup: ").Add(SetupLabel(state.cars[state.carIndex], label));
-        break;
-    }
-    case kResetRow: return game.DrawText(kMenuX, y, "Reset Times");
-    default: builder.Add("Leave ").Add(rally.country); break;
-    }
-    game.DrawText(kMenuX, y, text);
-}
-
-// One row of the stage table; adds the stage's difference to `sum`.
-template <class Game>
-void DrawStageRow(const TrainingState& state, Game& game, const StageEntry& stage, int index, float y,
-                  float& sum, char (&text)[kRowTextSize]) {
-    SetWhite(game);
-    game.DrawText(kNumberX, y, TextBuilder(text).Add(index + 1).Add(") ").Add(stage.title));
-    TextBuilder time(text);
-    if (DidNotFinish(stage))
-        time.Add("DNF");
-    else
-        time.AddTime(stage.stageTime, false);
-    game.DrawText(kTimeX, y, time.Add("  (").Add(WeatherName(stage.weatherUsed)).Add(")"));
-    const BestResult* best = FindBestResult(state.bestResults, stage.stageId);
-    if (!best) return;
-    if (stage.stageTime == 0.0f) {  // no result yet, or did not finish: the personal best itself
-        game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(best->stageTime, false));
-        return;
-    }
-    const double difference = static_cast<double>(stage.stageTime) - static_cast<double>(best->stageTime);
-    sum = static_cast<float>(static_cast<double>(sum) + difference);
-    SetDifferenceColour(game, difference);
-    game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(static_cast<float>(difference), true));
-}
-
-template <class Game>
-void DrawRallyMenu(TrainingState& state, Game& game) {
-    const RallyEntry& rally = state.rallies[state.rallyIndex];
-    char text[kRowTextSize];
-    state.rowCount = kRallyMenuRows;
+void DrawRallyMenu(const TrainingState& state, const MenuView& view, Game& game) {
     game.SelectMenuColour(4);
     game.SelectFont(1);
-    game.DrawText(kMenuX, kHeadingY, TextBuilder(text).Add("Rally ").Add(rally.country));
+    game.DrawText(kMenuX, kHeadingY, view.heading);
     DrawHighlight(game, state.rallyCursor);
     game.SelectMenuColour(3);
-    for (int row = 0; row < kRallyMenuRows; ++row) DrawRallyMenuRow(state, rally, row, game, text);
+    for (int row = 0; row < kRallyMenuRows; ++row) game.DrawText(kMenuX, RowY(row), view.rows[row]);
     game.SelectMenuColour(3);
     game.SelectFont(0);
-
-    float sum = 0.0f;
     float y = kTableTop;
-    bool dnf = false;
-    const int count = static_cast<int>(rally.stages.size());
-    for (int j = 0; j < count; ++j, y += kTableStep) {
-        const StageEntry& stage = rally.stages[j];
-        dnf = dnf || DidNotFinish(stage);
-        DrawStageRow(state, game, stage, j, y, sum, text);
+    for (int j = 0; j < view.stageCount; ++j, y += kTableStep) {
+        const MenuView::Stage& stage = view.stages[j];
+        SetWhite(game);
+        game.DrawText(kNumberX, y, stage.numberAndTitle);
+        game.DrawText(kTimeX, y, stage.timeAndWeather);
+        if (stage.third == MenuView::Stage::kNone) continue;
+        if (stage.third != MenuView::Stage::kBest) SetDifferenceColour(game, stage.third == MenuView::Stage::kSlower);
+        game.DrawText(kDifferenceX, y, stage.thirdText);
     }
-
     y += kTotalGap;
     SetWhite(game);
     game.DrawText(kNumberX, y, "Total");
-    if (dnf)
-        game.DrawText(kTimeX, y, "DNF");
-    else
-        game.DrawText(kTimeX, y, TextBuilder(text).AddTime(rally.totalTime, false));
-    SetDifferenceColour(game, sum);
-    game.DrawText(kDifferenceX, y, TextBuilder(text).AddTime(sum, true));
+    game.DrawText(kTimeX, y, view.total);
+    SetDifferenceColour(game, view.sumSlower);
+    game.DrawText(kDifferenceX, y, view.sum);
 }
 
 }  // namespace menupage
 
+// The calls of the frame that `view`, prepared from `state`, shows.
 template <class Game>
-void DrawMenuPageOn(TrainingState& state, Game& game) {
+void DrawMenuView(const TrainingState& state, const MenuView& view, Game& game) {
     game.DrawPanel(300.0f, 0.0f, 300.0f, 480.0f);
     if (state.inRally)
-        menupage::DrawRallyMenu(state, game);
+        menupage::DrawRallyMenu(state, view, game);
     else
         menupage::DrawRallyList(state, game);
     game.SelectMenuColour(3);

@@ -1,5 +1,46 @@
 #include "ResultsPage.h"
 
 #include "ports/GameCalls.h"
+#include "text/TextBuilder.h"
 
-void DrawResultsPage(const TrainingState& state, GameCalls& game) { DrawResultsPageOn(state, game); }
+namespace {
+
+// A time and, with a personal best, its difference from it.
+void PrepareRow(float time, const float* best, ResultsView::Row& row) {
+    FormatTime(row.time, time, false);
+    if (!best) return;
+    const double difference = static_cast<double>(time) - static_cast<double>(*best);
+    row.slower = difference > 0.0;
+    FormatTime(row.difference, static_cast<float>(difference), true);
+}
+
+}  // namespace
+
+void PrepareResultsView(const TrainingState& state, ResultsView& view) {
+    const RallyEntry* rally = EnteredRally(state);
+    const StageEntry* stage = nullptr;
+    if (rally && state.lastStage >= 0 && state.lastStage < rally->stages.Count())
+        stage = &rally->stages[state.lastStage];
+    if (!stage) {
+        view.kind = ResultsView::kHeadingAlone;
+        view.heading = "Results";
+        return;
+    }
+    view.heading = TextBuilder(view.headingText).Add("Results ").Add(stage->title);
+    if (DidNotFinish(*stage)) {
+        view.kind = ResultsView::kDidNotFinish;
+        return;
+    }
+    view.kind = ResultsView::kTimes;
+    const BestResult* best = FindBestResult(state.bestResults, stage->stageId);
+    view.withBest = best != nullptr;
+    PrepareRow(stage->split1, best ? &best->split1 : nullptr, view.rows[0]);
+    PrepareRow(stage->split2, best ? &best->split2 : nullptr, view.rows[1]);
+    PrepareRow(stage->stageTime, best ? &best->stageTime : nullptr, view.rows[2]);
+}
+
+void DrawResultsPage(const TrainingState& state, GameCalls& game) {
+    ResultsView view;
+    PrepareResultsView(state, view);
+    DrawResultsView(view, game);
+}

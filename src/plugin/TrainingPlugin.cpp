@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "FloatState.h"
+#include "memory/Memory.h"
 #include "pages/MenuPage.h"
 #include "pages/ResultsPage.h"
 #include "ports/GameCalls.h"
@@ -9,83 +11,97 @@
 
 namespace {
 
-// Hands the run's and the pages' calls on to the game's object. The pages
-// are drawn with it as their very type (final), so that each call goes
-// straight to the game's slot.
+// Hands the training run's calls on to the game's object, each in the
+// game's floating-point state.
 class GameForwarder final : public GameCalls {
 public:
-    explicit GameForwarder(GameInterface* game) : game_(game) {}
+    GameForwarder(GameInterface* game, const OwnFloatState& state) : game_(game), state_(state) {}
     void StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) override {
+        InGame in(state_);
         game_->StartStage(stageId, carSlot, weather, tyre, path);
     }
     void DrawText(float x, float y, const char* text) override {
+        InGame in(state_);
         game_->DrawText(x, y, text);
     }
     void DrawPanel(float a, float b, float c, float d) override {
+        InGame in(state_);
         game_->DrawPanel(a, b, c, d);
     }
     void DrawHighlight(float x, float y, float width, float height) override {
+        InGame in(state_);
         game_->DrawHighlight(x, y, width, height);
     }
     void SelectFont(int font) override {
+        InGame in(state_);
         game_->SelectFont(font);
     }
     void SelectMenuColour(int colour) override {
+        InGame in(state_);
         game_->SelectMenuColour(colour);
     }
     void SetTextColour(float red, float green, float blue, float alpha) override {
+        InGame in(state_);
         game_->SetTextColour(red, green, blue, alpha);
     }
 
 private:
     GameInterface* game_;
+    const OwnFloatState& state_;
 };
 
 }  // namespace
 
-TrainingPlugin::TrainingPlugin(GameInterface* game) : game(game) {
+PluginInterface* TrainingPlugin::Create(GameInterface* game) {
+    OwnFloatState state;
+    void* storage = AllocateMemory(sizeof(TrainingPlugin));
+    if (!storage) return nullptr;
+    TrainingPlugin* plugin = new (storage) TrainingPlugin(game);
     Win32FolderSearch folders;
     Win32ResultsFile results;
-    BuildTrainingState(*this, folders, results, SendDebugString);
-}
-
-PluginInterface* TrainingPlugin::Create(GameInterface* game) noexcept {
-    void* storage = ::operator new(sizeof(TrainingPlugin), std::nothrow);
-    if (!storage) return nullptr;
-    try {
-        return new (storage) TrainingPlugin(game);
-    } catch (...) {
-        // The members built so far are already released, in reverse order.
-        ::operator delete(storage);
-        return nullptr;
-    }
+    if (BuildTrainingState(*plugin, folders, results, SendDebugString)) return plugin;
+    plugin->~TrainingPlugin();  // every list built so far, in reverse order
+    ReleaseMemory(storage);
+    return nullptr;
 }
 
 void* TrainingPlugin::DeletingDestructor(unsigned flags) {
     this->~TrainingPlugin();
-    if (flags & kFreeStorage) ::operator delete(static_cast<void*>(this));
+    if (flags & kFreeStorage) ReleaseMemory(this);
     return this;
 }
 
 const char* TrainingPlugin::GetMenuTitle() { return kMenuTitle; }
 
+
+// Each page is prepared in the plug-in's floating-point state and drawn in
+// the game's: two switches a frame, where one around each call would cost
+// two a call.
 void TrainingPlugin::DrawMenuPage() {
-    GameForwarder calls(game);
-    DrawMenuPageOn(*this, calls);
+    OwnFloatState state;
+    MenuView view;
+    PrepareMenuView(*this, view);
+    state.GiveBack();
+    DrawMenuView(*this, view, *game);
 }
 
 void TrainingPlugin::DrawResultsPage() {
-    GameForwarder calls(game);
-    DrawResultsPageOn(*this, calls);
+    OwnFloatState state;
+    ResultsView view;
+    PrepareResultsView(*this, view);
+    state.GiveBack();
+    DrawResultsView(view, *game);
 }
 
 void TrainingPlugin::HandleMenuInput(char key, bool up, bool down, bool left, bool right,
                                      bool select) {
-    GameForwarder calls(game);
+    OwnFloatState state;
+    GameForwarder calls(game, state);
     ::HandleMenuInput(*this, calls, key, up, down, left, right, select);
 }
 
 void TrainingPlugin::RecordStageResult(float split1, float split2, float stageTime, int) {
+    OwnFloatState state;
     ::RecordStageResult(*this, split1, split2, stageTime);
 }
 

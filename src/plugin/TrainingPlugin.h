@@ -3,8 +3,9 @@
 // object is borrowed for its whole life.
 //
 // Storage comes from this module's allocator and is released only through
-// slot 0. Construction throws std::bad_alloc when a list cannot grow; the
-// factory turns that into a null result, so nothing ever throws into the game.
+// slot 0. Construction is all or nothing: when a list finds no storage, the
+// factory releases what was built and gives null. Nothing here throws; the
+// DLL is built without exceptions.
 #pragma once
 
 #include "GameInterface.h"
@@ -13,12 +14,13 @@
 
 class TrainingPlugin final : public PluginInterface, public TrainingState {
 public:
-    explicit TrainingPlugin(GameInterface* game);
+    // The fields with their start values; the lists empty.
+    explicit TrainingPlugin(GameInterface* game) : game(game) {}
     ~TrainingPlugin() = default;
 
     // Builds one object, or gives null when there is no storage for it or
     // for one of its lists; nothing built stays allocated then.
-    static PluginInterface* Create(GameInterface* game) noexcept;
+    static PluginInterface* Create(GameInterface* game);
 
     void* TOLLVANE_THISCALL DeletingDestructor(unsigned flags) override;
     const char* TOLLVANE_THISCALL GetMenuTitle() override;

@@ -1,6 +1,8 @@
 // GameCalls: what the training run and the pages ask of the game, in plain
-// C++. The plug-in shell forwards each call to the game's own object; tests
-// record them. Texts passed in live only until the call returns.
+// C++. The run's calls reach the game's own object through the plug-in's
+// forwarder, which the pages, being templates on their game, do without
+// (pages/Pages.h); tests record them. Texts passed in live only until the
+// call returns.
 #pragma once
 
 class GameCalls {

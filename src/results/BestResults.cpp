@@ -4,11 +4,11 @@
 #include "ports/ResultsSource.h"
 #include "text/TextBuilder.h"
 
-bool LoadBestResults(std::vector<BestResult>& results, ResultsSource& source, DebugOut debugOut) {
-    results.clear();
+Loaded LoadBestResults(List<BestResult>& results, ResultsSource& source, DebugOut debugOut) {
+    results.Clear();
     if (!source.Open(kResultsPath)) {
         debugOut("Open File failed");
-        return false;
+        return Loaded::kNoFile;
     }
     CloseOnExit<ResultsSource> open(source);
     source.SeekFromStart(kResultsHeaderSize);
@@ -24,13 +24,13 @@ bool LoadBestResults(std::vector<BestResult>& results, ResultsSource& source, De
         debugOut("checked size");
         if (record.stageId == 0) break;
         debugOut("checked map");
-        results.push_back(record);
+        if (!results.Append(record)) return Loaded::kNoMemory;
         debugOut("pushed back");
     }
-    return true;
+    return Loaded::kRead;
 }
 
-const BestResult* FindBestResult(const std::vector<BestResult>& results, int stageId) {
+const BestResult* FindBestResult(const List<BestResult>& results, int stageId) {
     for (const BestResult& record : results)
         if (record.stageId == stageId) return &record;
     return nullptr;

@@ -5,8 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
+#include "memory/List.h"
 #include "ports/DebugSink.h"
 
 class ResultsSource;
@@ -24,11 +23,17 @@ static_assert(sizeof(BestResult) == 52, "a record of the results file is 52 byte
 constexpr const char* kResultsPath = "SavedGames\\pfresult.rst";
 constexpr int32_t kResultsHeaderSize = 12;
 
+enum class Loaded {
+    kRead,      // the file was opened, whatever it held
+    kNoFile,    // it could not be opened: no records
+    kNoMemory,  // a record found no storage: the records read before it stay
+};
+
 // Replaces `results` with the records of the file, sending the reader's debug
-// messages to `debugOut`. True when the file was opened, whatever it held.
-// A failed read call ends the reading as the end of the file does, keeping
-// the records read so far. Throws std::bad_alloc; the file is closed then too.
-bool LoadBestResults(std::vector<BestResult>& results, ResultsSource& source, DebugOut debugOut);
+// messages to `debugOut`. A failed read call ends the reading as the end of
+// the file does, keeping the records read so far. The file is closed however
+// the reading ends.
+Loaded LoadBestResults(List<BestResult>& results, ResultsSource& source, DebugOut debugOut);
 
 // The first record of `stageId` in file order, or null.
-const BestResult* FindBestResult(const std::vector<BestResult>& results, int stageId);
+const BestResult* FindBestResult(const List<BestResult>& results, int stageId);

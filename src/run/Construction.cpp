@@ -1,10 +1,10 @@
 #include "TrainingState.h"
 
-void BuildTrainingState(TrainingState& state, FolderSearch& folders, ResultsSource& results,
+bool BuildTrainingState(TrainingState& state, FolderSearch& folders, ResultsSource& results,
                         DebugOut debugOut) {
-    BuildRallyCatalogue(state.rallies);
-    state.rowCount = static_cast<int>(state.rallies.size());  // input before the first frame wraps over the list
+    if (!BuildRallyCatalogue(state.rallies)) return false;
+    state.rowCount = state.rallies.Count();  // input before the first frame wraps over the list
     ResetAllRallies(state);
-    ScanCarSetups(state.cars, folders);
-    LoadBestResults(state.bestResults, results, debugOut);
+    if (!ScanCarSetups(state.cars, folders)) return false;
+    return LoadBestResults(state.bestResults, results, debugOut) != Loaded::kNoMemory;
 }

@@ -51,7 +51,7 @@ void Change(TrainingState& state, int step) {
     case kTyreRow: state.tyre = Wrap(state.tyre, step, 0, kTyreCodes - 1); break;
     case kSetupRow:
         car.setupChoice =
-            Wrap(car.setupChoice, step, -1, static_cast<int>(car.setupFiles.size()) - 1);
+            Wrap(car.setupChoice, step, -1, car.setupFiles.Count() - 1);
         break;
     default: break;
     }
@@ -74,7 +74,7 @@ void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, b
         if (up) MoveHighlight(state.mainCursor, true, state.rowCount);
         if (down) MoveHighlight(state.mainCursor, false, state.rowCount);
         if (select && state.mainCursor >= 0 &&
-            state.mainCursor < static_cast<int>(state.rallies.size()))
+            state.mainCursor < state.rallies.Count())
             EnterRally(state, state.mainCursor);
         return;
     }

@@ -1,7 +1,7 @@
 #include "TrainingState.h"
 
 const RallyEntry* EnteredRally(const TrainingState& state) {
-    if (state.rallyIndex < 0 || state.rallyIndex >= static_cast<int>(state.rallies.size()))
+    if (state.rallyIndex < 0 || state.rallyIndex >= state.rallies.Count())
         return nullptr;
     return &state.rallies[state.rallyIndex];
 }
@@ -17,7 +17,7 @@ bool IsComplete(const RallyEntry& rally) {
 }
 
 void ResetAllRallies(TrainingState& state) {
-    for (int i = 0; i < static_cast<int>(state.rallies.size()); ++i) ResetRally(state, i);
+    for (int i = 0; i < state.rallies.Count(); ++i) ResetRally(state, i);
     state.stageCursor = 0;  // also without any rally
 }
 
@@ -38,7 +38,7 @@ void ResetRally(TrainingState& state, int index) {
 void StepStageCursor(TrainingState& state, bool backwards) {
     const RallyEntry* rally = EnteredRally(state);
     if (!rally || IsComplete(*rally)) return;
-    const int count = static_cast<int>(rally->stages.size());
+    const int count = rally->stages.Count();
     for (int moves = 0; moves < count; ++moves) {
         state.stageCursor += backwards ? -1 : 1;
         if (state.stageCursor < 0) state.stageCursor = count - 1;
@@ -51,7 +51,7 @@ void RecordStageResult(TrainingState& state, float split1, float split2, float s
     RallyEntry* entered = EnteredRally(state);
     if (!entered) return;
     RallyEntry& rally = *entered;
-    if (state.stageCursor < 0 || state.stageCursor >= static_cast<int>(rally.stages.size())) return;
+    if (state.stageCursor < 0 || state.stageCursor >= rally.stages.Count()) return;
     StageEntry& stage = rally.stages[state.stageCursor];
     stage.driven = true;
     if (stageTime == 0.0f) {

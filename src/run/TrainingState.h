@@ -8,8 +8,6 @@
 // stage, stageCursor names one of its undriven stages.
 #pragma once
 
-#include <vector>
-
 #include "catalogue/CarSetups.h"
 #include "catalogue/Catalogue.h"
 #include "ports/DebugSink.h"
@@ -20,8 +18,8 @@ class GameCalls;
 class ResultsSource;
 
 struct TrainingState {
-    std::vector<BestResult> bestResults;
-    std::vector<RallyEntry> rallies;
+    List<BestResult> bestResults;
+    List<RallyEntry> rallies;
     int mainCursor = 0;
     int rallyCursor = 0;
     int rowCount = 0;     // rows of the list drawn last; set to the rally count at construction
@@ -51,9 +49,9 @@ constexpr char kEscape = 27;
 
 // Construction's steps after the fields have their start values: the rally
 // catalogue, the reset of every rally, the setup scan and the personal bests,
-// in this order. Throws std::bad_alloc when a list cannot grow; whatever it
-// opened is closed then.
-void BuildTrainingState(TrainingState& state, FolderSearch& folders, ResultsSource& results,
+// in this order. False when a list found no storage: what was built stays for
+// the state's destruction to release, and whatever was opened is closed.
+bool BuildTrainingState(TrainingState& state, FolderSearch& folders, ResultsSource& results,
                         DebugOut debugOut);
 
 void ResetAllRallies(TrainingState& state);

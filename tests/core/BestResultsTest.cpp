@@ -76,9 +76,10 @@ TEST(BestResults, FilesAndTheirMessages) {
         file.exists = c.exists;
         file.bytes = c.bytes;
         file.failReadAt = c.failReadAt;
-        std::vector<BestResult> results(3);  // loading replaces whatever was there
+        List<BestResult> results;  // loading replaces whatever was there
+        for (int i = 0; i < 3; ++i) results.Append(BestRecord(99, 1.0f, 2.0f, 3.0f));
         debuglog::Messages().clear();
-        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record), c.exists);
+        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record), c.exists ? Loaded::kRead : Loaded::kNoFile);
         std::vector<int> ids;
         for (const BestResult& r : results) ids.push_back(r.stageId);
         EXPECT_EQ(ids, c.ids);
@@ -99,9 +100,9 @@ TEST(BestResults, RecordsAreKeptBitForBit) {
     const std::string second = RecordBytes(45, 1e-45f, 3.4e38f, 0.0f);
     MemoryResultsFile file;
     file.bytes = HeaderBytes() + first + second;
-    std::vector<BestResult> results;
-    ASSERT_TRUE(LoadBestResults(results, file, debuglog::Ignore));
-    ASSERT_EQ(results.size(), 2u);
+    List<BestResult> results;
+    ASSERT_EQ(LoadBestResults(results, file, debuglog::Ignore), Loaded::kRead);
+    ASSERT_EQ(results.Count(), 2);
     EXPECT_EQ(Bytes(results[0]), first);
     EXPECT_EQ(Bytes(results[1]), second);
 }
@@ -109,7 +110,7 @@ TEST(BestResults, RecordsAreKeptBitForBit) {
 TEST(BestResults, FindGivesTheFirstRecordOfAStage) {
     MemoryResultsFile file;
     file.bytes = HeaderBytes() + RecordBytes(31, 1, 2, 3) + RecordBytes(12) + RecordBytes(31, 4, 5, 6);
-    std::vector<BestResult> results;
+    List<BestResult> results;
     LoadBestResults(results, file, debuglog::Ignore);
     ASSERT_NE(FindBestResult(results, 31), nullptr);
     EXPECT_EQ(FindBestResult(results, 31), &results[0]);
@@ -117,5 +118,5 @@ TEST(BestResults, FindGivesTheFirstRecordOfAStage) {
     EXPECT_EQ(FindBestResult(results, 12), &results[1]);
     EXPECT_EQ(FindBestResult(results, 0), nullptr);
     EXPECT_EQ(FindBestResult(results, 13), nullptr);
-    EXPECT_EQ(FindBestResult({}, 31), nullptr);
+    EXPECT_EQ(FindBestResult(List<BestResult>(), 31), nullptr);
 }

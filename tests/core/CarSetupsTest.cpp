@@ -5,14 +5,14 @@
 
 #include "catalogue/CarSetups.h"
 #include "support/FakePorts.h"
+#include "support/Lists.h"
 
 namespace {
 
-using Names = std::vector<std::string>;
 
 struct Scan {
     CarEntry cars[kCarSlots];
-    explicit Scan(FakeFolder& folder) { ScanCarSetups(cars, folder); }
+    explicit Scan(FakeFolder& folder) { EXPECT_TRUE(ScanCarSetups(cars, folder)); }
 };
 
 }  // namespace
@@ -22,13 +22,13 @@ TEST(CarSetups, EachSlotListsItsOwnEntriesInSearchOrder) {
     folder.entries = {"3_b.lsp", "4_c.lsp", "3_a.lsp", "12_rally.lsp", "5.lsp", "6_x.txt",
                       "x3_y.lsp", "2_old.lsp", "7_MIX.LSP", "3_a.lsp"};
     Scan scan(folder);
-    EXPECT_EQ(scan.cars[3].setupFiles, (Names{"3_b.lsp", "3_a.lsp", "3_a.lsp"})) << "unsorted, twice is twice";
-    EXPECT_EQ(scan.cars[4].setupFiles, Names{"4_c.lsp"});
-    EXPECT_EQ(scan.cars[1].setupFiles, Names{"12_rally.lsp"}) << "the digit may be followed by more";
-    EXPECT_EQ(scan.cars[2].setupFiles, Names{"2_old.lsp"});
-    EXPECT_EQ(scan.cars[5].setupFiles, Names{"5.lsp"});
-    EXPECT_EQ(scan.cars[7].setupFiles, Names{"7_MIX.LSP"});
-    for (int slot : {0, 6}) EXPECT_TRUE(scan.cars[slot].setupFiles.empty()) << slot;
+    EXPECT_EQ(NamesOf(scan.cars[3].setupFiles), (NameList{"3_b.lsp", "3_a.lsp", "3_a.lsp"})) << "unsorted, twice is twice";
+    EXPECT_EQ(NamesOf(scan.cars[4].setupFiles), (NameList{"4_c.lsp"}));
+    EXPECT_EQ(NamesOf(scan.cars[1].setupFiles), (NameList{"12_rally.lsp"})) << "the digit may be followed by more";
+    EXPECT_EQ(NamesOf(scan.cars[2].setupFiles), (NameList{"2_old.lsp"}));
+    EXPECT_EQ(NamesOf(scan.cars[5].setupFiles), (NameList{"5.lsp"}));
+    EXPECT_EQ(NamesOf(scan.cars[7].setupFiles), (NameList{"7_MIX.LSP"}));
+    for (int slot : {0, 6}) EXPECT_TRUE(scan.cars[slot].setupFiles.Empty()) << slot;
     for (int slot = 0; slot < kCarSlots; ++slot) {
         EXPECT_EQ(scan.cars[slot].setupChoice, -1);
         EXPECT_STREQ(scan.cars[slot].title, CarTitle(slot));
@@ -43,7 +43,7 @@ TEST(CarSetups, NoFolderAndAFailedListing) {
     none.exists = false;
     Scan empty(none);
     for (const CarEntry& car : empty.cars) {
-        EXPECT_TRUE(car.setupFiles.empty());
+        EXPECT_TRUE(car.setupFiles.Empty());
         EXPECT_EQ(car.setupChoice, -1);
     }
     EXPECT_EQ(none.patterns.size(), 8u);
@@ -55,8 +55,8 @@ TEST(CarSetups, NoFolderAndAFailedListing) {
     failing.entries = {"0_a.lsp", "0_b.lsp", "0_c.lsp", "1_d.lsp"};
     failing.failNextAt = 2;
     Scan partial(failing);
-    EXPECT_EQ(partial.cars[0].setupFiles, (Names{"0_a.lsp", "0_b.lsp"}));
-    EXPECT_EQ(partial.cars[1].setupFiles, Names{"1_d.lsp"});
+    EXPECT_EQ(NamesOf(partial.cars[0].setupFiles), (NameList{"0_a.lsp", "0_b.lsp"}));
+    EXPECT_EQ(NamesOf(partial.cars[1].setupFiles), (NameList{"1_d.lsp"}));
     EXPECT_EQ(failing.closes, 2);
     EXPECT_EQ(failing.misuse, 0);
 }
@@ -67,7 +67,7 @@ TEST(CarSetups, NamesTooLongForThePathAreSkipped) {
     FakeFolder folder;
     for (size_t length : {246u, 248u, 249u, 255u, 400u}) folder.entries.push_back(name(length));
     Scan scan(folder);
-    EXPECT_EQ(scan.cars[1].setupFiles, (Names{name(246), name(248)}));
+    EXPECT_EQ(NamesOf(scan.cars[1].setupFiles), (NameList{name(246), name(248)}));
 
     // The longest kept name still gives a whole path and a label that fits row 4.
     CarEntry& car = scan.cars[1];
@@ -95,7 +95,7 @@ TEST(CarSetups, LabelsAndPaths) {
     };
     for (const Case& c : cases) {
         CarEntry car;
-        car.setupFiles = {"other.lsp", c.name};
+        SetNames(car.setupFiles, {"other.lsp", c.name});
         car.setupChoice = 1;
         char label[kLabelSize];
         char path[kPathSize];
@@ -103,7 +103,7 @@ TEST(CarSetups, LabelsAndPaths) {
         EXPECT_EQ(std::string(SetupPath(car, path)), std::string("SavedGames\\") + c.name);
     }
     CarEntry none;
-    none.setupFiles = {"3_a.lsp"};
+    SetNames(none.setupFiles, {"3_a.lsp"});
     char label[kLabelSize];
     char path[kPathSize];
     EXPECT_STREQ(SetupLabel(none, label), "Default");

@@ -6,8 +6,8 @@
 #include "catalogue/Catalogue.h"
 
 TEST(Catalogue, SixRalliesInOrderWithTheirStages) {
-    std::vector<RallyEntry> rallies;
-    BuildRallyCatalogue(rallies);
+    List<RallyEntry> rallies;
+    ASSERT_TRUE(BuildRallyCatalogue(rallies));
     struct Row {
         const char* country;
         std::vector<int> ids;
@@ -17,12 +17,12 @@ TEST(Catalogue, SixRalliesInOrderWithTheirStages) {
         {"Finland", {10, 11, 12, 13, 14, 15}},          {"USA", {61, 62, 63, 64, 65, 66}},
         {"France", {41, 42, 43, 44, 45, 46}},           {"Australia", {31, 32, 33, 34, 35, 36}},
     };
-    ASSERT_EQ(rallies.size(), 6u);
+    ASSERT_EQ(rallies.Count(), 6);
     std::set<std::string> titles;
-    for (size_t i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i) {
         EXPECT_STREQ(rallies[i].country, expected[i].country);
-        ASSERT_EQ(rallies[i].stages.size(), expected[i].ids.size());
-        for (size_t j = 0; j < expected[i].ids.size(); ++j) {
+        ASSERT_EQ(static_cast<size_t>(rallies[i].stages.Count()), expected[i].ids.size());
+        for (int j = 0; j < rallies[i].stages.Count(); ++j) {
             const StageEntry& stage = rallies[i].stages[j];
             EXPECT_EQ(stage.stageId, expected[i].ids[j]);
             ASSERT_NE(stage.title, nullptr);
@@ -36,8 +36,8 @@ TEST(Catalogue, SixRalliesInOrderWithTheirStages) {
 
 // Each rally owns its own stage list: a change to one stage shows nowhere else.
 TEST(Catalogue, EachRallyOwnsItsStages) {
-    std::vector<RallyEntry> rallies;
-    BuildRallyCatalogue(rallies);
+    List<RallyEntry> rallies;
+    ASSERT_TRUE(BuildRallyCatalogue(rallies));
     rallies[0].stages[0].driven = true;
     rallies[0].stages[0].stageTime = 12.5f;
     int changed = 0;

@@ -145,7 +145,7 @@ TEST(MenuInput, RallyMenuRows) {
 TEST(MenuInput, SetupChoiceCyclesPerCar) {
     TrainingState state = FreshState();
     RecordingCalls calls;
-    state.cars[2].setupFiles = {"2_a.lsp", "2_b.lsp", "2_c.lsp"};
+    SetNames(state.cars[2].setupFiles, {"2_a.lsp", "2_b.lsp", "2_c.lsp"});
     Enter(state, 3);
     state.rowCount = 7;
     state.carIndex = 2;
@@ -167,7 +167,7 @@ TEST(MenuInput, SetupChoiceCyclesPerCar) {
     state.rallyCursor = 1;
     for (int i = 0; i < 3; ++i) Press(state, calls, Right());
     EXPECT_EQ(state.carIndex, 5);
-    state.cars[5].setupFiles = {"5_x.lsp"};
+    SetNames(state.cars[5].setupFiles, {"5_x.lsp"});
     state.rallyCursor = 4;
     Press(state, calls, Right());
     state.rallyCursor = 1;
@@ -179,7 +179,7 @@ TEST(MenuInput, SetupChoiceCyclesPerCar) {
 TEST(MenuInput, ContinueStartsTheStageUnderTheCursor) {
     TrainingState state = FreshState();
     RecordingCalls calls;
-    state.cars[6].setupFiles = {"6_tarmac.lsp", "6_snow.lsp"};
+    SetNames(state.cars[6].setupFiles, {"6_tarmac.lsp", "6_snow.lsp"});
     state.cars[6].setupChoice = 1;
     state.mainCursor = 4;
     state.rowCount = 6;

@@ -54,7 +54,7 @@ TEST(MenuPage, RallyList) {
 
 TEST(MenuPage, EmptyRallyList) {
     TrainingState state = FreshState();
-    state.rallies.clear();
+    state.rallies.Clear();
     EXPECT_EQ(MenuFrame(state), WithBanner({
                                     "DrawPanel(300, 0, 300, 480)",
                                     "SelectMenuColour(4)",
@@ -215,11 +215,11 @@ TEST(MenuPage, RallyMenuRows) {
     const Case cases[] = {
         {"cursor on the third stage", [](TrainingState& s) { s.stageCursor = 2; }, 0,
          "DrawText(35, 91, \"Continue: Australia 3 (3 of 6)\")"},
-        {"every stage driven", [](TrainingState& s) { for (auto& st : s.rallies[5].stages) st.driven = true; }, 0,
+        {"every stage driven", [](TrainingState& s) { for (StageEntry& st : s.rallies[5].stages) st.driven = true; }, 0,
          "DrawText(35, 91, \"Finish\")"},
         {"every stage driven, cursor -1",
          [](TrainingState& s) {
-             for (auto& st : s.rallies[5].stages) st.driven = true;
+             for (StageEntry& st : s.rallies[5].stages) st.driven = true;
              s.stageCursor = -1;
          },
          0, "DrawText(35, 91, \"Finish\")"},
@@ -229,12 +229,12 @@ TEST(MenuPage, RallyMenuRows) {
         {"a chosen setup",
          [](TrainingState& s) {
              s.carIndex = 4;
-             s.cars[4].setupFiles = {"4_a.lsp", "4_long_gravel.lsp"};
+             SetNames(s.cars[4].setupFiles, {"4_a.lsp", "4_long_gravel.lsp"});
              s.cars[4].setupChoice = 1;
          },
          4, "DrawText(35, 175, \"Setup: long_gravel\")"},
         {"a setup of another car", [](TrainingState& s) {
-             s.cars[3].setupFiles = {"3_a.lsp"};
+             SetNames(s.cars[3].setupFiles, {"3_a.lsp"});
              s.cars[3].setupChoice = 0;
          }, 4, "DrawText(35, 175, \"Setup: Default\")"},
     };
@@ -251,7 +251,7 @@ TEST(MenuPage, RallyMenuRows) {
 TEST(Pages, DrawingAllocatesNothing) {
     TrainingState state = FreshState();
     for (int id : {20, 21, 22, 23, 24, 25, 71}) AddBest(state, id, 30.0f, 60.0f, 90.0f);
-    state.cars[0].setupFiles = {"0_" + std::string(242, 'x') + ".lsp"};  // the longest kept name
+    SetNames(state.cars[0].setupFiles, {"0_" + std::string(242, 'x') + ".lsp"});  // the longest kept name
     state.cars[0].setupChoice = 0;
     Enter(state, 0);
     RecordStageResult(state, 31.0f, 59.0f, 91.5f);

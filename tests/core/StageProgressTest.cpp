@@ -60,7 +60,7 @@ void ExpectInvariants(const TrainingState& state) {
     const RallyEntry& rally = state.rallies[state.rallyIndex];
     if (!IsComplete(rally)) {
         ASSERT_GE(state.stageCursor, 0);
-        ASSERT_LT(state.stageCursor, static_cast<int>(rally.stages.size()));
+        ASSERT_LT(state.stageCursor, rally.stages.Count());
         EXPECT_FALSE(rally.stages[state.stageCursor].driven);
     } else {
         EXPECT_TRUE(state.stageCursor == -1 || state.stageCursor == state.lastStage);
@@ -109,7 +109,7 @@ TEST(StageProgress, ResultsAreStoredTotalledAndMarked) {
     };
     const Step steps[] = {
         {30.5f, 61.0f, 95.25f, 0, 30.5f, 95.25f, false, 95.25f, 1},
-        {40.0f, 80.0f, 120.5f, 1, 40.0f, 120.5f, false, 95.25f + 120.5f, 2},
+        {40.0f, -80.0f, -120.5f, 1, 40.0f, -120.5f, false, 95.25f - 120.5f, 2},  // a negative time is a time
         {30.5f, 0.0f, 0.0f, 2, 0.0f, 0.0f, true, 0.0f, 3},  // did not finish: splits dropped
         {30.0f, 60.0f, 90.0f, 3, 30.0f, 90.0f, true, 0.0f, 4},  // stored; total stays 0
         {-1.0f, -2.0f, -0.0f, 4, 0.0f, 0.0f, true, 0.0f, 5},    // -0 is a time of 0

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "run/TrainingState.h"
 #include "support/FakePorts.h"
@@ -23,5 +24,5 @@ inline void BuildFuzzState(TrainingState& state, uint8_t setups, uint8_t bests) 
     for (int i = 0; i < 8; ++i)
         if (bests & (1u << i))
             file.bytes += RecordBytes(kIds[i], 30.5f + static_cast<float>(i), 61.0f, 95.25f - 2.0f * static_cast<float>(i));
-    BuildTrainingState(state, folder, file, debuglog::Ignore);
+    if (!BuildTrainingState(state, folder, file, debuglog::Ignore)) std::abort();
 }

@@ -47,8 +47,8 @@ public:
         if (!path) return;
         Check(std::memchr(path, 0, kPathSize) != nullptr);
         bool listed = false;
-        for (const std::string& name : state->cars[carSlot].setupFiles)
-            listed = listed || path == "SavedGames\\" + name;
+        const Names& names = state->cars[carSlot].setupFiles;
+        for (int i = 0; i < names.Count(); ++i) listed = listed || path == "SavedGames\\" + std::string(names[i]);
         Check(listed);
     }
     void DrawText(float, float, const char* text) override {
@@ -100,13 +100,13 @@ void CheckState(const TrainingState& state, const Arrivals& arrivals) {
     Check(state.mainCursor >= 0 && state.mainCursor < kRallyMenuRows);
     Check(state.rallyCursor >= 0 && state.rallyCursor < kRallyMenuRows);
     for (const CarEntry& car : state.cars)
-        Check(car.setupChoice >= -1 && car.setupChoice < static_cast<int>(car.setupFiles.size()));
-    for (size_t r = 0; r < state.rallies.size(); ++r) CheckRally(state.rallies[r], arrivals.byRally[r]);
+        Check(car.setupChoice >= -1 && car.setupChoice < car.setupFiles.Count());
+    for (int r = 0; r < state.rallies.Count(); ++r) CheckRally(state.rallies[r], arrivals.byRally[r]);
     if (!state.inRally) return;
-    Check(state.rallyIndex >= 0 && state.rallyIndex < static_cast<int>(state.rallies.size()));
+    Check(state.rallyIndex >= 0 && state.rallyIndex < state.rallies.Count());
     const RallyEntry& rally = state.rallies[state.rallyIndex];
     if (!IsComplete(rally)) {
-        Check(state.stageCursor >= 0 && state.stageCursor < static_cast<int>(rally.stages.size()));
+        Check(state.stageCursor >= 0 && state.stageCursor < rally.stages.Count());
         Check(!rally.stages[state.stageCursor].driven);
     } else {
         Check(state.stageCursor == -1 || state.stageCursor == state.lastStage);
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckingGame game;
     game.state = &state;
     Arrivals arrivals;
-    arrivals.byRally.resize(state.rallies.size());
+    arrivals.byRally.resize(static_cast<size_t>(state.rallies.Count()));
     CheckState(state, arrivals);
 
     for (size_t at = 2; at < size;) {
@@ -154,9 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const float split1 = FloatAt(data + at), split2 = FloatAt(data + at + 4),
                         stageTime = FloatAt(data + at + 8);
             at += 12;
-            const bool lands = state.rallyIndex >= 0 && state.rallyIndex < static_cast<int>(state.rallies.size()) &&
+            const bool lands = state.rallyIndex >= 0 && state.rallyIndex < state.rallies.Count() &&
                                state.stageCursor >= 0 &&
-                               state.stageCursor < static_cast<int>(state.rallies[state.rallyIndex].stages.size());
+                               state.stageCursor < state.rallies[state.rallyIndex].stages.Count();
             if (lands)
                 arrivals.byRally[state.rallyIndex].push_back(
                     {state.stageCursor, stageTime == 0.0f ? 0.0f : stageTime});
@@ -167,8 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 4: DrawResultsPage(state, game); break;
         case 5: {  // a personal best's times, any float bits, as a results file may hold them
             if (size - at < 13) return 0;
-            if (!state.bestResults.empty()) {
-                BestResult& best = state.bestResults[data[at] % state.bestResults.size()];
+            if (!state.bestResults.Empty()) {
+                BestResult& best = state.bestResults[data[at] % state.bestResults.Count()];
                 best.split1 = FloatAt(data + at + 1);
                 best.split2 = FloatAt(data + at + 5);
                 best.stageTime = FloatAt(data + at + 9);

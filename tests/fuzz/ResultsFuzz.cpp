@@ -65,15 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.failReadAt = failReadAt;
     file.keepLog = false;
 
-    std::vector<BestResult> results(2);
+    List<BestResult> results;
+    results.Append(BestResult{});
+    results.Append(BestResult{});
     debuglog::Messages().clear();
-    const bool opened = LoadBestResults(results, file, debuglog::Record);
+    const bool opened = LoadBestResults(results, file, debuglog::Record) == Loaded::kRead;
 
     const Expected expected = Model(file.bytes, missing, failReadAt);
     Check(opened == expected.opened);
     Check(debuglog::Messages() == expected.messages);
-    Check(results.size() == expected.records.size());
-    for (size_t i = 0; i < results.size(); ++i)
+    Check(static_cast<size_t>(results.Count()) == expected.records.size());
+    for (int i = 0; i < results.Count(); ++i)
         Check(std::memcmp(&results[i], expected.records[i].data(), 52) == 0);
     Check(file.opens == (missing ? 0 : 1));
     Check(file.closes == file.opens);

@@ -15,6 +15,7 @@
 
 #include "catalogue/CarSetups.h"
 #include "support/FakePorts.h"
+#include "support/Lists.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 0 && data[0] == 0xFF) folder.failNextAt = 1 + data[size - 1] % 8;
 
     CarEntry cars[kCarSlots];
-    ScanCarSetups(cars, folder);
+    Check(ScanCarSetups(cars, folder));
     Check(folder.closes == folder.searches);
     Check(folder.misuse == 0);
 
@@ -76,13 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<std::string> expected;
         for (const std::string& name : folder.entries)
             if (ListedFor(name, slot)) expected.push_back(name);
+        const NameList listed = NamesOf(car.setupFiles);
         if (folder.failNextAt == 0) {
-            Check(car.setupFiles == expected);
+            Check(listed == expected);
         } else {
-            Check(car.setupFiles.size() <= expected.size());
-            for (size_t i = 0; i < car.setupFiles.size(); ++i) Check(car.setupFiles[i] == expected[i]);
+            Check(listed.size() <= expected.size());
+            for (size_t i = 0; i < listed.size(); ++i) Check(listed[i] == expected[i]);
         }
-        for (int choice = -1; choice < static_cast<int>(car.setupFiles.size()); ++choice) {
+        for (int choice = -1; choice < car.setupFiles.Count(); ++choice) {
             car.setupChoice = choice;
             auto label = Exact<kLabelSize>();
             auto path = Exact<kPathSize>();
@@ -93,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Check(pathText == nullptr);
                 continue;
             }
-            const std::string& name = car.setupFiles[choice];
+            const std::string name = car.setupFiles[choice];
             Check(labelText == label.get() && std::memchr(label.get(), 0, kLabelSize) != nullptr);
             Check(pathText == path.get() && std::memchr(path.get(), 0, kPathSize) != nullptr);
             Check(labelText == Label(name));

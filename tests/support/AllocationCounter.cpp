@@ -1,39 +1,14 @@
 #include "AllocationCounter.h"
 
 #include <cstdlib>
-#include <new>
+
+#include "memory/Memory.h"
 
 namespace {
 long g_live = 0;
 long g_made = 0;
 long g_failAt = 0;
 bool g_failed = false;
-
-void* Allocate(std::size_t size) {
-    if (g_failAt > 0 && --g_failAt == 0) {
-        g_failed = true;
-        throw std::bad_alloc();
-    }
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    ++g_live;
-    ++g_made;
-    return p;
-}
-
-void* AllocateNoThrow(std::size_t size) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-void Release(void* p) noexcept {
-    if (!p) return;
-    --g_live;
-    std::free(p);
-}
 }  // namespace
 
 namespace alloc {
@@ -46,11 +21,20 @@ void FailAt(long n) {
 bool Failed() { return g_failed; }
 }  // namespace alloc
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateNoThrow(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateNoThrow(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* AllocateMemory(size_t size) {
+    if (g_failAt > 0 && --g_failAt == 0) {
+        g_failed = true;
+        return nullptr;
+    }
+    void* block = std::malloc(size);
+    if (!block) return nullptr;
+    ++g_live;
+    ++g_made;
+    return block;
+}
+
+void ReleaseMemory(void* block) {
+    if (!block) return;
+    --g_live;
+    std::free(block);
+}

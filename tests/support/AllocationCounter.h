@@ -1,14 +1,15 @@
-// Counts the test program's allocations through the global operator new and
-// can make the N-th one fail, to prove that failed construction leaks nothing.
+// The core's memory (memory/Memory.h) for test programs: the C library's,
+// counted, and able to make the N-th allocation fail, to prove that failed
+// construction leaks nothing and that drawing allocates nothing. Only the
+// core's own allocations pass here; the tests' containers do not. Compiled
+// into each test program that links the core, never into a library.
 #pragma once
-
-#include <cstddef>
 
 namespace alloc {
 
-long Live();         // allocations not yet released
+long Live();         // blocks not yet released
 long Made();         // allocations made since the program started
-void FailAt(long n); // the n-th allocation from now on throws std::bad_alloc; 0 disarms
+void FailAt(long n); // the n-th allocation from now on gives null; 0 disarms
 bool Failed();       // whether the armed failure happened
 
 }  // namespace alloc

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FakePorts.h"
+#include "Lists.h"
 #include "RecordingGame.h"
 #include "Records.h"
 #include "pages/Pages.h"
@@ -19,7 +20,7 @@ inline TrainingState FreshState() {
 }
 
 inline void AddBest(TrainingState& state, int stageId, float split1, float split2, float stageTime) {
-    state.bestResults.push_back(BestRecord(stageId, split1, split2, stageTime));
+    state.bestResults.Append(BestRecord(stageId, split1, split2, stageTime));
 }
 
 inline void Enter(TrainingState& state, int rally) { EnterRally(state, rally); }

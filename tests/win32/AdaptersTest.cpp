@@ -12,13 +12,13 @@
 #include "results/BestResults.h"
 #include "support/FakePorts.h"
 #include "support/ImportHook.h"
+#include "support/Lists.h"
 #include "support/Records.h"
 #include "support/TempFolder.h"
 #include "win32/Adapters.h"
 
 namespace {
 
-using Names = std::vector<std::string>;
 
 struct Scan {
     CarEntry cars[kCarSlots];
@@ -29,8 +29,8 @@ struct Scan {
 };
 
 // The platform's own listing, to show that the scan keeps its order.
-Names PlatformOrder(const char* pattern) {
-    Names names;
+NameList PlatformOrder(const char* pattern) {
+    NameList names;
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern, &found);
     if (search == INVALID_HANDLE_VALUE) return names;
@@ -40,7 +40,7 @@ Names PlatformOrder(const char* pattern) {
     return names;
 }
 
-std::vector<int> Ids(const std::vector<BestResult>& results) {
+std::vector<int> Ids(const List<BestResult>& results) {
     std::vector<int> ids;
     for (const BestResult& r : results) ids.push_back(r.stageId);
     return ids;
@@ -54,14 +54,14 @@ TEST(Win32FolderSearch, EachSlotListsItsOwnFiles) {
         folder.WriteFile(name);
     folder.MakeFolder("2_old.lsp");  // a folder is listed like a file
     Scan scan;
-    Names slot3 = scan.cars[3].setupFiles;
+    NameList slot3 = NamesOf(scan.cars[3].setupFiles);
     std::sort(slot3.begin(), slot3.end());
-    EXPECT_EQ(slot3, (Names{"3_a.lsp", "3_b.lsp"}));
-    EXPECT_EQ(scan.cars[4].setupFiles, Names{"4_c.lsp"});
-    EXPECT_EQ(scan.cars[1].setupFiles, Names{"12_rally.lsp"});
-    EXPECT_EQ(scan.cars[2].setupFiles, Names{"2_old.lsp"});
-    EXPECT_EQ(scan.cars[5].setupFiles, Names{"5.lsp"});
-    for (int slot : {0, 6, 7}) EXPECT_TRUE(scan.cars[slot].setupFiles.empty()) << slot;
+    EXPECT_EQ(slot3, (NameList{"3_a.lsp", "3_b.lsp"}));
+    EXPECT_EQ(NamesOf(scan.cars[4].setupFiles), NameList{"4_c.lsp"});
+    EXPECT_EQ(NamesOf(scan.cars[1].setupFiles), NameList{"12_rally.lsp"});
+    EXPECT_EQ(NamesOf(scan.cars[2].setupFiles), NameList{"2_old.lsp"});
+    EXPECT_EQ(NamesOf(scan.cars[5].setupFiles), NameList{"5.lsp"});
+    for (int slot : {0, 6, 7}) EXPECT_TRUE(scan.cars[slot].setupFiles.Empty()) << slot;
 }
 
 TEST(Win32FolderSearch, KeepsTheSearchOrderAndItsCaseRules) {
@@ -69,14 +69,14 @@ TEST(Win32FolderSearch, KeepsTheSearchOrderAndItsCaseRules) {
     for (const char* name : {"7_zeta.lsp", "7_alpha.lsp", "7_MIX.LSP", "7_mid.lsp", "7_beta.Lsp"})
         folder.WriteFile(name);
     Scan scan;
-    EXPECT_EQ(scan.cars[7].setupFiles, PlatformOrder("SavedGames\\7*.lsp"));
-    EXPECT_EQ(scan.cars[7].setupFiles.size(), 5u);
+    EXPECT_EQ(NamesOf(scan.cars[7].setupFiles), PlatformOrder("SavedGames\\7*.lsp"));
+    EXPECT_EQ(scan.cars[7].setupFiles.Count(), 5);
 }
 
 TEST(Win32FolderSearch, NoSavedGamesFolder) {
     TempFolder folder(false);
     Scan scan;
-    for (const CarEntry& car : scan.cars) EXPECT_TRUE(car.setupFiles.empty());
+    for (const CarEntry& car : scan.cars) EXPECT_TRUE(car.setupFiles.Empty());
 }
 
 TEST(Win32FolderSearch, LongNamesAsThePlatformGivesThem) {
@@ -86,7 +86,7 @@ TEST(Win32FolderSearch, LongNamesAsThePlatformGivesThem) {
     ASSERT_EQ(PlatformOrder("SavedGames\\1*.lsp").size(), 4u) << "the search lists all four";
     Scan scan;
     std::vector<size_t> kept;
-    for (const std::string& file : scan.cars[1].setupFiles) kept.push_back(file.size());
+    for (const std::string& file : NamesOf(scan.cars[1].setupFiles)) kept.push_back(file.size());
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<size_t>{246u, 248u}));
 }
@@ -111,10 +111,10 @@ TEST(Win32ResultsFile, ReadsTheGamesFile) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         if (c.exists) folder.WriteFile("pfresult.rst", c.bytes);
-        std::vector<BestResult> results;
+        List<BestResult> results;
         Win32ResultsFile file;
         debuglog::Messages().clear();
-        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record), c.exists);
+        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record) == Loaded::kRead, c.exists);
         EXPECT_EQ(Ids(results), c.ids);
         EXPECT_EQ(debuglog::Messages().size(), c.messages);
     }
@@ -128,14 +128,14 @@ TEST(Win32ResultsFile, AFileOpenForWritingElsewhereCannotBeRead) {
     HANDLE writer = CreateFileA("SavedGames\\pfresult.rst", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-    std::vector<BestResult> results;
+    List<BestResult> results;
     debuglog::Messages().clear();
     {
         Win32ResultsFile file;
-        EXPECT_FALSE(LoadBestResults(results, file, debuglog::Record));
+        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record), Loaded::kNoFile);
     }
     EXPECT_EQ(debuglog::Messages(), std::vector<std::string>{"Open File failed"});
-    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(results.Empty());
     CloseHandle(writer);
 
     // A reader alongside is fine.
@@ -143,9 +143,9 @@ TEST(Win32ResultsFile, AFileOpenForWritingElsewhereCannotBeRead) {
                                 OPEN_EXISTING, 0, nullptr);
     {
         Win32ResultsFile file;
-        EXPECT_TRUE(LoadBestResults(results, file, debuglog::Ignore));
+        EXPECT_EQ(LoadBestResults(results, file, debuglog::Ignore), Loaded::kRead);
     }
-    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.Count(), 1);
     CloseHandle(reader);
 }
 
@@ -190,7 +190,7 @@ TEST(Win32FolderSearch, EverySearchIsClosed) {
         EXPECT_EQ(search.busy, 0);
         EXPECT_TRUE(SavedGamesFree()) << "the last search is closed";
     }
-    EXPECT_EQ(cars[0].setupFiles.size(), 2u);
+    EXPECT_EQ(cars[0].setupFiles.Count(), 2);
 }
 
 // The results file is closed however the reading ends.
@@ -199,9 +199,9 @@ TEST(Win32ResultsFile, TheFileIsClosedAfterReading) {
                                      HeaderBytes() + RecordBytes(11)}) {
         TempFolder folder;
         folder.WriteFile("pfresult.rst", bytes);
-        std::vector<BestResult> results;
+        List<BestResult> results;
         Win32ResultsFile file;
-        EXPECT_TRUE(LoadBestResults(results, file, debuglog::Ignore));
+        EXPECT_EQ(LoadBestResults(results, file, debuglog::Ignore), Loaded::kRead);
         EXPECT_TRUE(ResultsWritable());
     }
 }
@@ -255,7 +255,7 @@ TEST(Win32FolderSearch, EveryFoundSearchIsReleasedBeforeTheNext) {
     ASSERT_TRUE(g_search.findFirst && g_search.findClose) << "the program imports both";
     {
         Scan scan;
-        EXPECT_EQ(scan.cars[7].setupFiles.size(), 2u);
+        EXPECT_EQ(scan.cars[7].setupFiles.Count(), 2);
     }
     HookImport("kernel32.dll", "FindFirstFileA", reinterpret_cast<void*>(g_search.findFirst));
     HookImport("kernel32.dll", "FindClose", reinterpret_cast<void*>(g_search.findClose));

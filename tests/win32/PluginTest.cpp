@@ -5,6 +5,7 @@
 #include "support/Records.h"
 #include "support/TempFolder.h"
 #include "plugin/TrainingPlugin.h"
+#include "win32/Adapters.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ TEST(Plugin, StartValuesAfterConstruction) {
     EXPECT_EQ(plugin->rowCount, 6);
     EXPECT_EQ(plugin->rallyIndex, -1);
     EXPECT_EQ(plugin->lastStage, -1);
-    EXPECT_TRUE(plugin->bestResults.empty());
-    ASSERT_EQ(plugin->rallies.size(), 6u);
+    EXPECT_TRUE(plugin->bestResults.Empty());
+    ASSERT_EQ(plugin->rallies.Count(), 6);
     for (const RallyEntry& rally : plugin->rallies) {
         EXPECT_EQ(rally.totalTime, 0.0f);
         EXPECT_FALSE(rally.retired);
@@ -46,7 +47,7 @@ TEST(Plugin, StartValuesAfterConstruction) {
     for (int slot = 0; slot < kCarSlots; ++slot) {
         EXPECT_EQ(plugin->cars[slot].setupChoice, -1);
         EXPECT_STREQ(plugin->cars[slot].title, CarTitle(slot));
-        EXPECT_TRUE(plugin->cars[slot].setupFiles.empty());
+        EXPECT_TRUE(plugin->cars[slot].setupFiles.Empty());
     }
     EXPECT_EQ(game.record.calls.size(), 0u) << "construction draws nothing";
     Destroy(plugin);
@@ -101,6 +102,9 @@ TEST(Plugin, DestroyingWithoutFreeingRunsTheDestructorOnly) {
     alignas(TrainingPlugin) unsigned char storage[sizeof(TrainingPlugin)];
     const long before = alloc::Live();
     auto* plugin = new (storage) TrainingPlugin(&game);
+    Win32FolderSearch folders;
+    Win32ResultsFile results;
+    ASSERT_TRUE(BuildTrainingState(*plugin, folders, results, [](const char*) {}));
     EXPECT_GT(alloc::Live(), before);
     EXPECT_EQ(plugin->DeletingDestructor(0), plugin);
     EXPECT_EQ(alloc::Live(), before);
@@ -163,7 +167,7 @@ TEST(Plugin, HoldsNoFileOnceBuilt) {
     FakeGame game;
     PluginInterface* plugin = TrainingPlugin::Create(&game);
     ASSERT_NE(plugin, nullptr);
-    EXPECT_EQ(static_cast<TrainingPlugin*>(plugin)->bestResults.size(), 2u);
+    EXPECT_EQ(static_cast<TrainingPlugin*>(plugin)->bestResults.Count(), 2);
     EXPECT_TRUE(ResultsWritable());
     EXPECT_TRUE(SavedGamesFree());
     Destroy(plugin);

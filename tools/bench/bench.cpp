@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <xmmintrin.h>
 
 #include "FloorGame.h"
 #include "plugin/TrainingPlugin.h"
@@ -79,7 +80,7 @@ void Right(TrainingPlugin& p) { p.HandleMenuInput(0, false, false, false, true, 
 // Great Britain entered, a personal best for every stage, four stages driven
 // (one not finished), and three setups for the car.
 void Prepare(TrainingPlugin& p) {
-    for (int id : {20, 21, 22, 23, 24, 25, 71}) p.bestResults.push_back(BestRecord(id, 30.5f, 61.25f, 95.125f));
+    for (int id : {20, 21, 22, 23, 24, 25, 71}) p.bestResults.Append(BestRecord(id, 30.5f, 61.25f, 95.125f));
     p.DrawMenuPage();
     Select(p);
     p.DrawMenuPage();
@@ -139,6 +140,15 @@ int Run() {
     for (Page* page : {&menu, &results})
         Line(page->name, page->calls, page->floor,
              Timed(kRepeats, page->calls, [&] { (plugin->*page->draw)(); }));
+    // The same frames with the game's floating-point state other than the
+    // default (flush-to-zero and denormals-are-zero): the plug-in prepares a
+    // page in its own state and draws it in the game's.
+    _mm_setcsr(0x9FC0);
+    Line("menu page, game flushing to zero", menu.calls, menu.floor,
+         Timed(kRepeats, menu.calls, [&] { plugin->DrawMenuPage(); }));
+    Line("results page, game flushing to 0", results.calls, results.floor,
+         Timed(kRepeats, results.calls, [&] { plugin->DrawResultsPage(); }));
+    _mm_setcsr(0x1F80);
     plugin->rallyCursor = 0;
     Line("menu page, cursor moved", menu.calls, menu.floor, ChangeAndFrame(*plugin, menu.draw, Down));
     plugin->rallyCursor = kSetupRow;
@@ -191,7 +201,7 @@ int Run() {
         if (records == 1000) {
             // What reading costs with and without its debug messages (four a record).
             const auto read = [](DebugOut debugOut) {
-                std::vector<BestResult> results;
+                List<BestResult> results;
                 Win32ResultsFile file;
                 LoadBestResults(results, file, debugOut);
             };

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "Float.h"
 #include "Report.h"
 #include "Svg.h"
 #include "support/CallLog.h"
@@ -35,6 +36,14 @@ bool IsListedSetupPath(const char* path) {
     return false;
 }
 
+// The game's floating-point state looked at when a call of the plug-in
+// begins, and put back in force when it returns (Float.h).
+class GameCall {
+public:
+    explicit GameCall(const char* name) { fp::BeginGameCall(name); }
+    ~GameCall() { fp::EndGameCall(); }
+};
+
 }  // namespace
 
 namespace game {
@@ -58,6 +67,7 @@ long StageStartsWithSetup() { return stageStartsWithSetup; }
 }  // namespace game
 
 void RecordedGame::StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) {
+    GameCall call("StartStage");
     char line[calllog::kLineSize];
     ++stageStarts;
     if (path) ++stageStartsWithSetup;
@@ -70,6 +80,7 @@ void RecordedGame::StartStage(int stageId, int carSlot, int weather, int tyre, c
 }
 
 void RecordedGame::DrawText(float x, float y, const char* text) {
+    GameCall call("DrawText");
     char line[calllog::kLineSize];
     report::LogCall(calllog::DrawText(line, sizeof line, x, y, text));
     if (!text) {
@@ -82,30 +93,35 @@ void RecordedGame::DrawText(float x, float y, const char* text) {
 }
 
 void RecordedGame::DrawPanel(float a, float b, float c, float d) {
+    GameCall call("DrawPanel");
     char line[calllog::kLineSize];
     report::LogCall(calllog::FourFloats(line, sizeof line, "DrawPanel", a, b, c, d));
     Frames().Panel(a, b, c, d);
 }
 
 void RecordedGame::DrawHighlight(float x, float y, float width, float height) {
+    GameCall call("DrawHighlight");
     char line[calllog::kLineSize];
     report::LogCall(calllog::FourFloats(line, sizeof line, "DrawHighlight", x, y, width, height));
     Frames().Highlight(x, y, width, height);
 }
 
 void RecordedGame::SelectFont(int font) {
+    GameCall call("SelectFont");
     char line[calllog::kLineSize];
     report::LogCall(calllog::OneInt(line, sizeof line, "SelectFont", font));
     Frames().Font(font);
 }
 
 void RecordedGame::SelectMenuColour(int colour) {
+    GameCall call("SelectMenuColour");
     char line[calllog::kLineSize];
     report::LogCall(calllog::OneInt(line, sizeof line, "SelectMenuColour", colour));
     Frames().MenuColour(colour);
 }
 
 void RecordedGame::SetTextColour(float red, float green, float blue, float alpha) {
+    GameCall call("SetTextColour");
     char line[calllog::kLineSize];
     report::LogCall(calllog::FourFloats(line, sizeof line, "SetTextColour", red, green, blue, alpha));
     Frames().TextColour(red, green, blue, alpha);

@@ -5,9 +5,11 @@
 #include "Calls.h"
 #include "Fixtures.h"
 #include "Game.h"
+#include "Hooks.h"
 #include "Report.h"
 #include "Svg.h"
 #include "Traffic.h"
+#include "Unload.h"
 #include "Words.h"
 #include "support/CallLog.h"
 #include "win32.h"
@@ -28,6 +30,7 @@ struct Object {
 Object objects[kMaxObjects];
 CreatePluginFunction createPlugin = nullptr;
 void* pluginModule = nullptr;
+const char* pluginPath = nullptr;
 RecordedGame sweepGame;  // the game object of the allocation sweep
 FILE* source = nullptr;
 int lineNumber = 0;
@@ -178,42 +181,99 @@ void Random(Object& object, char* cursor) {
     RandomTraffic(object.plugin, static_cast<unsigned long>(seed), count);
 }
 
-// The allocation hook of a test build of the plug-in (never of the shipped
-// one): the n-th allocation from now on fails (0: none); whether it did; the
-// blocks allocated and not yet released.
-typedef void(__cdecl* FailAtFunction)(long n);
-typedef int(__cdecl* FailedFunction)();
-typedef long(__cdecl* LiveFunction)();
-
-// Construction with its n-th allocation failing, for n = 1, 2, ... until it
-// succeeds: every time, null and every block released; then an object that
-// builds, and is destroyed, releasing everything too.
+// Construction as the game makes it, with the host taking over the plug-in's
+// allocation functions in its import table (Hooks.h): one construction that
+// succeeds counts the allocations it makes; then construction is made to
+// fail at each of them in turn. Every failure must give null and leave no
+// block behind, and the failures made must be as many as the allocations
+// counted. Then an object builds, and destroying it releases everything.
 void AllocationSweep(char*, const char*) {
-    auto failAt = reinterpret_cast<FailAtFunction>(GetProcAddress(pluginModule, "TollvaneHook_FailAt"));
-    auto failed = reinterpret_cast<FailedFunction>(GetProcAddress(pluginModule, "TollvaneHook_Failed"));
-    auto live = reinterpret_cast<LiveFunction>(GetProcAddress(pluginModule, "TollvaneHook_Live"));
-    if (!failAt || !failed || !live) return report::Fail(kCheckFailed, "the plug-in has no allocation hook");
     game::ListSetupNames();
     new (&sweepGame) RecordedGame();
-    const long before = live();
-    for (long n = 1; n <= 100000; ++n) {
-        failAt(n);
-        PluginInterface* plugin = calls::Create(createPlugin, &sweepGame);
-        const bool hit = failed() != 0;
-        failAt(0);
-        if (!plugin) {
-            if (!hit) return report::Fail(kCheckFailed, "allocation %ld: null without a failed allocation", n);
-            if (live() != before)
-                return report::Fail(kCheckFailed, "allocation %ld failed: %ld blocks left", n, live() - before);
-            continue;
-        }
-        if (hit) return report::Fail(kCheckFailed, "allocation %ld failed, yet an object came back", n);
-        calls::Destroy(plugin);
-        if (live() != before) return report::Fail(kCheckFailed, "after destroy: %ld blocks left", live() - before);
-        printf("  construction makes %ld allocations; each failure gave null and left nothing\n", n - 1);
-        return;
+    if (hooks::Hook(pluginModule) == 0) return report::Fail(kCheckFailed, "the plug-in imports no allocation function");
+    const long before = hooks::Live();
+    long made = hooks::Made();
+    PluginInterface* whole = calls::Create(createPlugin, &sweepGame);
+    const long allocations = hooks::Made() - made;
+    if (!whole) {
+        hooks::Unhook();
+        return report::Fail(kCheckFailed, "construction failed without a failed allocation");
     }
-    report::Fail(kCheckFailed, "construction never succeeded");
+    calls::Destroy(whole);
+    if (hooks::Live() != before) report::Fail(kCheckFailed, "after destroy: %ld blocks left", hooks::Live() - before);
+    long failures = 0;
+    for (long n = 1; n <= allocations && !report::Failed(); ++n) {
+        hooks::FailAt(n);
+        PluginInterface* plugin = calls::Create(createPlugin, &sweepGame);
+        const bool hit = hooks::Failed();
+        hooks::FailAt(0);
+        failures += hit;
+        if (!hit) report::Fail(kCheckFailed, "allocation %ld of %ld was never made", n, allocations);
+        if (plugin) {
+            report::Fail(kCheckFailed, "allocation %ld failed, yet an object came back", n);
+            calls::Destroy(plugin);
+        }
+        if (hooks::Live() != before)
+            report::Fail(kCheckFailed, "allocation %ld failed: %ld blocks left", n, hooks::Live() - before);
+    }
+    if (failures != allocations)
+        report::Fail(kCheckFailed, "%ld failures made for %ld allocations", failures, allocations);
+    made = hooks::Made();
+    PluginInterface* again = calls::Create(createPlugin, &sweepGame);
+    if (!again || hooks::Made() - made != allocations)
+        report::Fail(kCheckFailed, "construction after the sweep: %s, %ld allocations", again ? "built" : "null",
+                     hooks::Made() - made);
+    if (again) calls::Destroy(again);
+    if (hooks::Live() != before) report::Fail(kCheckFailed, "after the sweep: %ld blocks left", hooks::Live() - before);
+    hooks::Unhook();
+    printf("  construction makes %ld allocations; %ld failures made, each gave null and left nothing\n", allocations,
+           failures);
+}
+
+// Load, create, both pages, destroy and unload, COUNT times after ten to warm
+// up, on a fresh load of the plug-in each time; the script's own module is
+// let go first and loaded again afterwards. No TLS slot may be lost, and the
+// committed private memory may grow by at most 1 KB a cycle on average.
+void UnloadCycles(char* cursor, const char*) {
+    long count = 0;
+    if (!ParseInt(NextWord(&cursor), &count) || count < 1) return report::Fail(kBadScript, "unload-cycles needs a count");
+    for (const Object& object : objects)
+        if (object.live) return report::Fail(kBadScript, "unload-cycles: '%s' is still alive", object.name);
+    fflush(stdout);  // a plug-in that runs out of TLS slots may end the process
+    FreeLibrary(pluginModule);
+    report::SetQuiet(true);
+    const unsigned long tlsBefore = unload::ProbeTlsIndex();
+    long long memoryAfterWarmUp = 0;
+    for (long cycle = 0; cycle < count + 10 && !report::Failed(); ++cycle) {
+        if (cycle == 10) memoryAfterWarmUp = unload::CommittedPrivate();
+        report::ClearLog();
+        void* module = LoadLibraryA(pluginPath);
+        auto create = module ? reinterpret_cast<CreatePluginFunction>(GetProcAddress(module, "VNK_CreatePlugin")) : nullptr;
+        if (!create) report::Fatal(kNoPlugin, "cycle %ld: %s did not load", cycle, pluginPath);
+        new (&sweepGame) RecordedGame();
+        PluginInterface* plugin = calls::Create(create, &sweepGame);
+        if (!plugin) {
+            report::Fail(kCheckFailed, "cycle %ld: construction failed", cycle);
+        } else {
+            calls::DrawMenu(plugin);
+            calls::DrawResults(plugin);
+            calls::Destroy(plugin);
+        }
+        FreeLibrary(module);
+    }
+    const long long growth = unload::CommittedPrivate() - memoryAfterWarmUp;
+    const unsigned long tlsAfter = unload::ProbeTlsIndex();
+    report::SetQuiet(false);
+    report::ClearLog();
+    pluginModule = LoadLibraryA(pluginPath);
+    createPlugin = pluginModule ? reinterpret_cast<CreatePluginFunction>(GetProcAddress(pluginModule, "VNK_CreatePlugin"))
+                                : nullptr;
+    if (!createPlugin) report::Fatal(kNoPlugin, "%s did not load again", pluginPath);
+    printf("  %ld cycles after 10 to warm up: TLS index %lu before, %lu after; committed private memory "
+           "%+lld bytes (%.1f a cycle)\n",
+           count, tlsBefore, tlsAfter, growth, static_cast<double>(growth) / static_cast<double>(count));
+    if (tlsAfter != tlsBefore) report::Fail(kCheckFailed, "a TLS slot was lost");
+    if (growth > 1024LL * count) report::Fail(kCheckFailed, "memory grew by more than 1 KB a cycle");
 }
 
 // --- The verbs.
@@ -254,6 +314,7 @@ const Verb kVerbs[] = {
     {"touch", kFiles, fixtures::ChangeFolder, nullptr},
     {"bestfile", kFiles, BestFile, nullptr},
     {"allocation-sweep", kFiles, AllocationSweep, nullptr},
+    {"unload-cycles", kFiles, UnloadCycles, nullptr},
     {"create", kCreates, nullptr, nullptr},
     {"destroy", kOnObject, nullptr, Destroy},
     {"title", kOnObject, nullptr, Title},
@@ -293,8 +354,9 @@ void RunAction(char* line) {
 
 }  // namespace
 
-void Run(FILE* file, CreatePluginFunction create, void* module) {
+void Run(FILE* file, const char* path, CreatePluginFunction create, void* module) {
     source = file;
+    pluginPath = path;
     createPlugin = create;
     pluginModule = module;
     char line[kLineSize];

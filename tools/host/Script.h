@@ -13,7 +13,9 @@
 //   cd PATH | mkdir PATH | touch PATH
 //   bestfile PATH ID S1 S2 T [ID S1 S2 T ...]   a results file ending in an end record
 //   allocation-sweep            construction failing at each of its allocations in
-//                               turn (a test build of the plug-in with its hook)
+//                               turn, through the plug-in's own import table
+//   unload-cycles COUNT         load, create, both pages, destroy, unload; no TLS slot
+//                               lost, committed memory growing 1 KB a cycle at most
 //   expect ... end              the previous action's calls, one per line, exactly
 //   expect-line TEXT            one of the previous action's calls
 //   echo TEXT
@@ -29,8 +31,9 @@
 
 namespace script {
 
-// Runs every line of `file` on plug-ins made by `create`, which `module` exports.
-void Run(FILE* file, CreatePluginFunction create, void* module);
+// Runs every line of `file` on plug-ins made by `create`, which `module`
+// (loaded from `path`) exports.
+void Run(FILE* file, const char* path, CreatePluginFunction create, void* module);
 // Destroys the objects a script left alive, as the game does when it quits.
 void DestroyAll();
 

@@ -1,7 +1,8 @@
 // The stand-in host: plays the game's part for Tollvane.dll, with the game's
 // ABI (built by clang for i686-pc-windows-msvc, C runtime only).
 //
-//   standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR] PLUGIN.dll [SCRIPT]
+//   standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR] [--float-state MXCSR:X87]
+//                    PLUGIN.dll [SCRIPT]
 //
 // It loads the plug-in, resolves VNK_CreatePlugin and runs a script of host
 // actions (from SCRIPT, or standard input; Script.h lists them). With
@@ -9,12 +10,15 @@
 // game's 640 x 480 screen. With --stack-skew N (0, 4, 8 or 12), the factory
 // and every slot are entered with the stack pointer at N modulo 16. With
 // --temp-root DIR, `tempdir` makes its folders in DIR instead of the user's
-// temporary folder. Report.h gives the exit statuses.
+// temporary folder. With --float-state, every call into the plug-in is made
+// in that floating-point state, which must be in force in each of its calls
+// on the game (Float.h). Report.h gives the exit statuses.
 #include <stdio.h>
 #include <string.h>
 
 #include "Abi.h"
 #include "Fixtures.h"
+#include "Float.h"
 #include "Report.h"
 #include "Script.h"
 #include "Skew.h"
@@ -35,7 +39,8 @@ long __stdcall OnCrash(ExceptionPointers* info) {
     report::Exit(kCrash);
 }
 
-const char kUsage[] = "usage: standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR] PLUGIN.dll [SCRIPT]\n";
+const char kUsage[] = "usage: standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR] "
+                      "[--float-state MXCSR:X87] PLUGIN.dll [SCRIPT]\n";
 
 }  // namespace
 
@@ -54,6 +59,8 @@ int main(int argc, char** argv) {
             skew::Set(static_cast<int>(skew));
         } else if (strcmp(argv[arg], "--temp-root") == 0) {
             fixtures::SetTempRoot(argv[arg + 1]);
+        } else if (strcmp(argv[arg], "--float-state") == 0 && fp::Parse(argv[arg + 1])) {
+            // in force for every call into the plug-in from now on
         } else {
             fprintf(stderr, "%s", kUsage);
             return kBadScript;
@@ -63,19 +70,28 @@ int main(int argc, char** argv) {
         fprintf(stderr, "%s", kUsage);
         return kBadScript;
     }
-    const char* dllPath = argv[arg++];
+    // A path made full, so that the plug-in loads again after a script
+    // changes folder; a bare name is left to the system's search.
+    const char* dllArgument = argv[arg++];
+    char dllPath[600];
+    snprintf(dllPath, sizeof dllPath, "%s", dllArgument);
+    if ((strchr(dllArgument, '\\') || strchr(dllArgument, '/')) &&
+        !GetFullPathNameA(dllArgument, sizeof dllPath, dllPath, nullptr)) {
+        fprintf(stderr, "cannot read the path %s\n", dllArgument);
+        return kBadScript;
+    }
     FILE* file = arg < argc ? fopen(argv[arg], "r") : stdin;
     if (!file) {
         fprintf(stderr, "cannot open script %s\n", argv[arg]);
         return kBadScript;
     }
     void* module = LoadLibraryA(dllPath);
-    if (!module) report::Fatal(kNoPlugin, "LoadLibraryA(%s) failed, error %lu", dllPath, GetLastError());
+    if (!module) report::Fatal(kNoPlugin, "LoadLibraryA(%s) failed, error %lu", dllArgument, GetLastError());
     auto create = reinterpret_cast<CreatePluginFunction>(GetProcAddress(module, "VNK_CreatePlugin"));
-    if (!create) report::Fatal(kNoPlugin, "%s has no export VNK_CreatePlugin", dllPath);
-    printf("loaded %s\n", dllPath);
+    if (!create) report::Fatal(kNoPlugin, "%s has no export VNK_CreatePlugin", dllArgument);
+    printf("loaded %s\n", dllArgument);
 
-    script::Run(file, create, module);
+    script::Run(file, dllPath, create, module);
     script::DestroyAll();
     fixtures::LeaveTempDir();
     printf("%s\n", report::ExitStatus() == kOk ? "host: all well" : "host: FAILED");

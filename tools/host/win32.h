@@ -2,6 +2,7 @@
 // Wine's windows.h does not compile for the MSVC target with clang.
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 typedef unsigned long DWORD;
@@ -18,6 +19,20 @@ struct ExceptionPointers {
 };
 typedef long(__stdcall* TopLevelFilter)(ExceptionPointers*);
 
+// MEMORY_BASIC_INFORMATION, for a walk of the address space.
+struct MemoryInfo {
+    void* base;
+    void* allocationBase;
+    DWORD allocationProtect;
+    size_t size;
+    DWORD state;
+    DWORD protect;
+    DWORD type;
+};
+constexpr DWORD kMemCommit = 0x1000;
+constexpr DWORD kMemPrivate = 0x20000;
+constexpr DWORD kPageReadWrite = 0x04;
+
 extern "C" {
 __declspec(dllimport) void* __stdcall LoadLibraryA(const char* name);
 __declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* name);
@@ -29,6 +44,12 @@ __declspec(dllimport) DWORD __stdcall GetCurrentProcessId(void);
 __declspec(dllimport) DWORD __stdcall GetTickCount(void);
 __declspec(dllimport) int __stdcall SetCurrentDirectoryA(const char* path);
 __declspec(dllimport) int __stdcall CreateDirectoryA(const char* path, void* security);
+__declspec(dllimport) int __stdcall FreeLibrary(void* module);
+__declspec(dllimport) DWORD __stdcall GetFullPathNameA(const char* path, DWORD size, char* full, char** file);
+__declspec(dllimport) int __stdcall VirtualProtect(void* address, size_t size, DWORD protect, DWORD* old);
+__declspec(dllimport) size_t __stdcall VirtualQuery(const void* address, MemoryInfo* info, size_t size);
+__declspec(dllimport) DWORD __stdcall TlsAlloc(void);
+__declspec(dllimport) int __stdcall TlsFree(DWORD index);
 }
 
 // Declared by io.h, which cannot be included beside corecrt_io.h.

@@ -1,0 +1,88 @@
+#include "Float.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "Report.h"
+
+namespace fp {
+
+namespace {
+
+constexpr unsigned kHostMxcsr = 0x1F80;
+constexpr unsigned kHostX87 = 0x027F;  // 53-bit precision, round to nearest, all masked
+constexpr unsigned kMxcsrFlags = 0x3F;
+
+bool active = false;
+unsigned gameMxcsr = kHostMxcsr;
+unsigned gameX87 = kHostX87;
+
+// By instruction, not by intrinsic: the host is built for the game's
+// baseline processor, and needs no SSE code of its own for this.
+unsigned ReadMxcsr() {
+    unsigned value = 0;
+    __asm__ volatile("stmxcsr %0" : "=m"(value));
+    return value;
+}
+
+void SetMxcsr(unsigned value) { __asm__ volatile("ldmxcsr %0" : : "m"(value)); }
+
+unsigned ReadX87() {
+    unsigned short word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetX87(unsigned value) {
+    unsigned short word = static_cast<unsigned short>(value);
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
+
+void Set(unsigned mxcsr, unsigned x87) {
+    SetMxcsr(mxcsr);
+    SetX87(x87);
+}
+
+// Whether the state in force is the game's, status flags aside.
+void Check(const char* where) {
+    const unsigned mxcsr = ReadMxcsr();
+    const unsigned x87 = ReadX87();
+    Set(kHostMxcsr, kHostX87);
+    if ((mxcsr & ~kMxcsrFlags) != (gameMxcsr & ~kMxcsrFlags) || x87 != gameX87)
+        report::Fail(kCheckFailed, "%s: MXCSR 0x%04X and x87 0x%04X, not the game's 0x%04X and 0x%04X", where, mxcsr,
+                     x87, gameMxcsr, gameX87);
+}
+
+}  // namespace
+
+bool Parse(const char* text) {
+    char* end = nullptr;
+    const unsigned long mxcsr = strtoul(text, &end, 16);
+    if (!end || *end != ':') return false;
+    const unsigned long x87 = strtoul(end + 1, &end, 16);
+    if (*end != '\0' || mxcsr > 0xFFFF || x87 > 0xFFFF) return false;
+    gameMxcsr = static_cast<unsigned>(mxcsr);
+    gameX87 = static_cast<unsigned>(x87);
+    active = true;
+    return true;
+}
+
+bool Active() { return active; }
+
+void EnterPlugin() {
+    if (active) Set(gameMxcsr, gameX87);
+}
+
+void LeavePlugin(const char* slot) {
+    if (active) Check(slot);
+}
+
+void BeginGameCall(const char* call) {
+    if (active) Check(call);
+}
+
+void EndGameCall() {
+    if (active) Set(gameMxcsr, gameX87);
+}
+
+}  // namespace fp
