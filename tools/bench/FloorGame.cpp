@@ -1,5 +1,7 @@
 #include "FloorGame.h"
 
+#include <cstring>
+
 namespace {
 
 class Counting final : public GameInterface {
@@ -27,7 +29,54 @@ public:
 
 Counting game;
 
+struct alignas(32) FloorCall {
+    GameCall::Kind kind;
+    int selector;
+    float f[4];
+    const char* text;
+};
+
+alignas(64) FloorCall floorCalls[128];
+alignas(64) char floorTexts[8192];
+int floorCount = 0;
+
 }  // namespace
 
 GameInterface& CountingGame() { return game; }
 long long CountedCalls() { return game.calls; }
+
+bool SetFloor(const std::vector<GameCall>& calls) {
+    if (calls.size() > sizeof floorCalls / sizeof floorCalls[0]) return false;
+    size_t used = 0;
+    floorCount = 0;
+    for (const GameCall& c : calls) {
+        FloorCall& call = floorCalls[floorCount++];
+        call.kind = c.kind;
+        call.selector = c.i[0];
+        std::memcpy(call.f, c.f, sizeof call.f);
+        call.text = nullptr;
+        if (c.kind == GameCall::kText || c.kind == GameCall::kStartStage) {
+            if (used + c.text.size() + 1 > sizeof floorTexts) return false;
+            std::memcpy(floorTexts + used, c.text.c_str(), c.text.size() + 1);
+            call.text = floorTexts + used;
+            used += c.text.size() + 1;
+        }
+    }
+    return true;
+}
+
+__attribute__((aligned(64), noinline)) void RunFloor() {
+    GameInterface& target = game;
+    for (int i = 0; i < floorCount; ++i) {
+        const FloorCall& c = floorCalls[i];
+        switch (c.kind) {
+        case GameCall::kStartStage: target.StartStage(c.selector, 0, 0, 0, c.text); break;
+        case GameCall::kText: target.DrawText(c.f[0], c.f[1], c.text); break;
+        case GameCall::kPanel: target.DrawPanel(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        case GameCall::kHighlight: target.DrawHighlight(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        case GameCall::kFont: target.SelectFont(c.selector); break;
+        case GameCall::kMenuColour: target.SelectMenuColour(c.selector); break;
+        case GameCall::kTextColour: target.SetTextColour(c.f[0], c.f[1], c.f[2], c.f[3]); break;
+        }
+    }
+}

@@ -1,12 +1,19 @@
-// Measures what a frame of each page costs against its floor, and what
-// construction costs as the game's files grow. A command, not a test:
-//   bench.exe
+// Measures what a frame of each page of the shipped DLL costs against its
+// floor, and what construction costs as the game's files grow. A command,
+// not a test:
+//   bench.exe [Tollvane.dll]     (by default the DLL of the build: ../Tollvane.dll)
+// The DLL is loaded and driven through its export and slots, as the game
+// drives it.
 // The floor is the same sequence of game calls as a frame makes, with the
 // same arguments and every text prepared in advance, made through the game's
 // slots on a game object the compiler cannot see through (FloorGame.cpp):
-// what no plug-in can go below. Its replay loop adds a switch per call. The
-// floor moves by about 10% from one build to another with the layout of the
-// code; compare builds with scripts/bench-compare, side by side in one run.
+// what no plug-in can go below. Its replay loop, of its own and aligned,
+// adds a switch per call. Figures move by up to 20% from one build to
+// another with the layout of the code; compare builds with
+// scripts/bench-compare, side by side.
+#include <windows.h>
+#undef DrawText  // a macro of windows.h; the game's slot of that name is meant here
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -19,7 +26,8 @@
 #include <xmmintrin.h>
 
 #include "FloorGame.h"
-#include "plugin/TrainingPlugin.h"
+#include "plugin/GameInterface.h"
+#include "plugin/PluginInterface.h"
 #include "results/BestResults.h"
 #include "support/FakeGame.h"
 #include "support/Records.h"
@@ -46,13 +54,39 @@ double NanosecondsPer(long repeats, Work work, int rounds = 5) {
     return best;
 }
 
+using Factory = PluginInterface*(__cdecl*)(GameInterface* game);
+Factory g_create = nullptr;
+
+// The DLL of the build (beside the tools folder this program lies in), or
+// the one named.
+Factory LoadPlugin(const char* named) {
+    char path[MAX_PATH];
+    if (named) {
+        std::snprintf(path, sizeof path, "%s", named);
+    } else {
+        GetModuleFileNameA(nullptr, path, sizeof path);
+        char* slash = std::strrchr(path, '\\');
+        if (slash) *slash = '\0';
+        slash = std::strrchr(path, '\\');
+        std::snprintf(slash ? slash + 1 : path, sizeof path - static_cast<size_t>(slash ? slash + 1 - path : 0),
+                      "Tollvane.dll");
+    }
+    HMODULE module = LoadLibraryA(path);
+    if (!module) throw std::runtime_error(std::string("cannot load ") + path);
+    auto create = reinterpret_cast<Factory>(reinterpret_cast<void*>(GetProcAddress(module, "VNK_CreatePlugin")));
+    if (!create) throw std::runtime_error(std::string(path) + " has no VNK_CreatePlugin");
+    return create;
+}
+
+void Destroy(PluginInterface* plugin) { plugin->DeletingDestructor(PluginInterface::kFreeStorage); }
+
 double ConstructionMicroseconds(long repeats, int rounds) {
     GameInterface& game = CountingGame();
     return NanosecondsPer(
                repeats,
                [&] {
-                   PluginInterface* plugin = TrainingPlugin::Create(&game);
-                   if (plugin) plugin->DeletingDestructor(PluginInterface::kFreeStorage);
+                   PluginInterface* plugin = g_create(&game);
+                   if (plugin) Destroy(plugin);
                },
                rounds) /
            1000.0;
@@ -73,14 +107,14 @@ double Timed(long repeats, long long callsEach, Work work) {
     return ns;
 }
 
-void Select(TrainingPlugin& p) { p.HandleMenuInput(0, false, false, false, false, true); }
-void Down(TrainingPlugin& p) { p.HandleMenuInput(0, false, true, false, false, false); }
-void Right(TrainingPlugin& p) { p.HandleMenuInput(0, false, false, false, true, false); }
+void Select(PluginInterface& p) { p.HandleMenuInput(0, false, false, false, false, true); }
+void Up(PluginInterface& p) { p.HandleMenuInput(0, true, false, false, false, false); }
+void Down(PluginInterface& p) { p.HandleMenuInput(0, false, true, false, false, false); }
+void Right(PluginInterface& p) { p.HandleMenuInput(0, false, false, false, true, false); }
 
-// Great Britain entered, a personal best for every stage, four stages driven
-// (one not finished), and three setups for the car.
-void Prepare(TrainingPlugin& p) {
-    for (int id : {20, 21, 22, 23, 24, 25, 71}) p.bestResults.Append(BestRecord(id, 30.5f, 61.25f, 95.125f));
+// Great Britain entered (its personal bests for every stage are in the
+// folder's results file), four stages driven, one of them not finished.
+void Prepare(PluginInterface& p) {
     p.DrawMenuPage();
     Select(p);
     p.DrawMenuPage();
@@ -90,28 +124,40 @@ void Prepare(TrainingPlugin& p) {
     }
 }
 
+// The rally menu's highlight moved from row 0 to `row`, or back.
+void MoveTo(PluginInterface& p, int row) {
+    for (int i = 0; i < row; ++i) Down(p);
+}
+void MoveBack(PluginInterface& p, int row) {
+    for (int i = 0; i < row; ++i) Up(p);
+}
+
 // One line of the frame table: a name of 34 columns, then the calls, the
 // floor, the frame and their ratio (scripts/bench-compare reads the last three).
 void Line(const char* name, long long calls, double floor, double ns) {
     std::printf("%-34s %5lld %9.0f %9.0f %7.2f\n", name, calls, floor, ns, ns / floor);
 }
 
-// A change and the frame after it, timed as one, `repeats` times.
+// A change and the frame after it, timed as one.
 template <typename Change>
-double ChangeAndFrame(TrainingPlugin& plugin, void (TrainingPlugin::*draw)(), Change change) {
+double ChangeAndFrame(PluginInterface& plugin, void (PluginInterface::*draw)(), Change change) {
     return NanosecondsPer(100000, [&] {
         change(plugin);
         (plugin.*draw)();
     });
 }
 
-int Run() {
+int Run(const char* dll) {
+    g_create = LoadPlugin(dll);
     std::printf("Tollvane benchmark (best of 5 rounds)\n\n");
     TempFolder folder;
     for (const char* name : {"0_gravel.lsp", "0_tarmac.lsp", "0_snow.lsp"}) folder.WriteFile(name);
+    std::string bests = HeaderBytes();
+    for (int id : {20, 21, 22, 23, 24, 25, 71}) bests += Bytes(BestRecord(id, 30.5f, 61.25f, 95.125f));
+    folder.WriteFile("pfresult.rst", bests + std::string(52, '\0'));
     FakeGame recorder;
-    TrainingPlugin* plugin = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&CountingGame()));
-    TrainingPlugin* recorded = static_cast<TrainingPlugin*>(TrainingPlugin::Create(&recorder));
+    PluginInterface* plugin = g_create(&CountingGame());
+    PluginInterface* recorded = g_create(&recorder);
     if (!plugin || !recorded) return 1;
     Prepare(*plugin);
     Prepare(*recorded);
@@ -119,23 +165,24 @@ int Run() {
     // The floor of each page: its frame's calls replayed with prepared texts.
     struct Page {
         const char* name;
-        void (TrainingPlugin::*draw)();
+        void (PluginInterface::*draw)();
         long long calls;
         double floor;
     };
-    Page menu = {"menu page (rally menu, 7 stages)", &TrainingPlugin::DrawMenuPage, 0, 0};
-    Page results = {"results page", &TrainingPlugin::DrawResultsPage, 0, 0};
+    Page menu = {"menu page (rally menu, 7 stages)", &PluginInterface::DrawMenuPage, 0, 0};
+    Page results = {"results page", &PluginInterface::DrawResultsPage, 0, 0};
     const long kRepeats = 100000;
     for (Page* page : {&menu, &results}) {
         recorder.record.Clear();
         (recorded->*page->draw)();
         const std::vector<GameCall> frame = recorder.record.made;
         page->calls = static_cast<long long>(frame.size());
-        page->floor = Timed(kRepeats, page->calls, [&] { Replay(CountingGame(), frame); });
+        if (!SetFloor(frame)) throw std::runtime_error("a frame too large for the floor");
+        page->floor = Timed(kRepeats, page->calls, [&] { RunFloor(); });
     }
 
     std::printf("frames: the same page drawn again (steady), or a change and the frame after it;\n"
-                "the floor is the frame's own calls with prepared texts (bounds: menu 2.5, results 2)\n");
+                "the floor: the frame's own calls, replayed with every text prepared\n");
     std::printf("%-34s %5s %9s %9s %7s\n", "", "calls", "floor ns", "frame ns", "ratio");
     for (Page* page : {&menu, &results})
         Line(page->name, page->calls, page->floor,
@@ -149,11 +196,11 @@ int Run() {
     Line("results page, game flushing to 0", results.calls, results.floor,
          Timed(kRepeats, results.calls, [&] { plugin->DrawResultsPage(); }));
     _mm_setcsr(0x1F80);
-    plugin->rallyCursor = 0;
     Line("menu page, cursor moved", menu.calls, menu.floor, ChangeAndFrame(*plugin, menu.draw, Down));
-    plugin->rallyCursor = kSetupRow;
+    for (int i = 0; i < (7 - 100000 * 5 % 7) % 7; ++i) Down(*plugin);  // back to row 0 of 7
+    MoveTo(*plugin, 4);  // the setup row
     Line("menu page, setup changed", menu.calls, menu.floor, ChangeAndFrame(*plugin, menu.draw, Right));
-    plugin->rallyCursor = kContinueRow;
+    MoveBack(*plugin, 4);
     // Results are recorded on the seven stages in turn; the rally's reset
     // between two runs of seven is not timed.
     for (Page* page : {&menu, &results}) {
@@ -162,7 +209,9 @@ int Run() {
             double total = 0;
             const long kRallies = 2000;
             for (long r = 0; r < kRallies; ++r) {
-                ResetRally(*plugin, plugin->rallyIndex);
+                MoveTo(*plugin, 5);  // "Reset Times"
+                Select(*plugin);
+                MoveBack(*plugin, 5);
                 const auto start = Clock::now();
                 for (int stage = 0; stage < 7; ++stage) {
                     plugin->RecordStageResult(30.0f, 61.0f, 90.0f + static_cast<float>(stage), 0);
@@ -190,8 +239,8 @@ int Run() {
     std::printf("\none row text (TextBuilder)               %6.0f ns\n", compose);
     std::printf("one FormatTime                           %6.0f ns\n", formatTime);
     std::printf("\n");
-    plugin->DeletingDestructor(PluginInterface::kFreeStorage);
-    recorded->DeletingDestructor(PluginInterface::kFreeStorage);
+    Destroy(plugin);
+    Destroy(recorded);
 
     // Construction as the files grow.
     for (long records : {0L, 1000L, 100000L}) {
@@ -224,9 +273,9 @@ int Run() {
     return 0;
 }
 
-int main() {
+int main(int argc, char** argv) {
     try {
-        return Run();
+        return Run(argc > 1 ? argv[1] : nullptr);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return 1;
