@@ -34,6 +34,7 @@ check "the read-me has Windows line endings" test "$(tr -cd '\r' < "$readme" | w
 check "the read-me names the version" grep -q "Tollvane $version" "$work/player/README.txt"
 cp "$work/debug/Tollvane.dll.debug" "$work/player/"
 check "every file of both zips matches the contents list" sh -c "cd '$work/player' && sha256sum -c '$work/dist/Tollvane-$version-win32.contents.sha256'"
-check "the debug file belongs to the DLL" "$root/scripts/symbolize" --dll "$work/player/Tollvane.dll" 0x1000
+export_rva=$(i686-w64-mingw32-objdump -p "$work/player/Tollvane.dll" | sed -n 's/.*+base\[ *1\] *\([0-9a-f]*\) Export RVA.*/\1/p')
+check "the debug file belongs to the DLL" "$root/scripts/symbolize" --dll "$work/player/Tollvane.dll" "0x$export_rva"
 echo "$((count - fail)) passed, $fail failed"
 [ "$fail" -eq 0 ]

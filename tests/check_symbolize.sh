@@ -1,30 +1,56 @@
 #!/bin/sh
-# scripts/symbolize turns an offset inside the DLL into its function and
-# source line, in both of its forms, and refuses a debug file of another DLL.
+# scripts/symbolize turns an offset inside the DLL into its function, with
+# C++ names demangled, and its source file and line, in both of its forms;
+# it refuses a debug file of another DLL; and it answers a wrong offset or
+# command line with a message and its documented exit status. The offset of
+# a member function comes from the symbols of this build's own debug file.
 #   check_symbolize.sh SOURCE_ROOT DLL
 set -u
 root=$1 dll=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail=0
-# The export's address, relative to the load address, from the export table.
-rva=$(i686-w64-mingw32-objdump -p "$dll" | sed -n 's/.*+base\[ *1\] *\([0-9a-f]*\) Export RVA.*/\1/p')
-for form in "0x$rva" "Tollvane.dll+0x$rva"; do
-  out=$("$root/scripts/symbolize" --dll "$dll" "$form" 2>&1)
-  if [ "$out" = "$(printf 'VNK_CreatePlugin\nsrc/plugin/Entry.cpp:4')" ]; then
-    echo "ok: $form is VNK_CreatePlugin at src/plugin/Entry.cpp:4"
+fail=0 count=0
+symbolize() { "$root/scripts/symbolize" "$@" >"$work/out" 2>&1; }
+
+base=$(i686-w64-mingw32-objdump -p "$dll" | awk '$1 == "ImageBase" {print $2}')
+address=$(i686-w64-mingw32-nm "$dll.debug" | awk '$2 == "T" && $3 == "__ZN14TrainingPlugin12DrawMenuPageEv" {print $1}')
+[ -n "$address" ] || { echo "FAILED: no TrainingPlugin::DrawMenuPage in $dll.debug"; echo "0 passed, 1 failed"; exit 1; }
+offset=$(printf '0x%x' $((0x$address - 0x$base + 4)))  # a few bytes into the function
+for form in "$offset" "Tollvane.dll+$offset"; do
+  count=$((count + 1))
+  symbolize --dll "$dll" "$form"
+  if [ "$(sed -n 1p "$work/out")" = "TrainingPlugin::DrawMenuPage()" ] &&
+     sed -n 2p "$work/out" | grep -Eq '^src/plugin/TrainingPlugin\.cpp:[0-9]+$'; then
+    echo "ok: $form is $(tr '\n' ' ' < "$work/out")"
   else
-    echo "FAILED: $form gave: $out"; fail=$((fail + 1))
+    echo "FAILED: $form gave: $(cat "$work/out")"; fail=$((fail + 1))
   fi
 done
+
+# Exit statuses: case, expected status, what the message must say, arguments.
 cp "$dll" "$work/Tollvane.dll"
 cp "$dll.debug" "$work/Tollvane.dll.debug"
 printf 'x' | dd of="$work/Tollvane.dll.debug" bs=1 seek=4096 conv=notrunc status=none
-if "$root/scripts/symbolize" --dll "$work/Tollvane.dll" "0x$rva" >"$work/out" 2>&1 ||
-   ! grep -q "does not belong" "$work/out"; then
-  echo "FAILED: a changed debug file was not refused: $(cat "$work/out")"; fail=$((fail + 1))
-else
-  echo "ok: refused: $(cat "$work/out")"
-fi
-echo "$((3 - fail)) passed, $fail failed"
+size=$(i686-w64-mingw32-objdump -p "$dll" | awk '$1 == "SizeOfImage" {print $2}')
+while IFS='|' read -r what status says args; do
+  [ -n "$what" ] || continue
+  count=$((count + 1))
+  # shellcheck disable=SC2086
+  symbolize $args
+  got=$?
+  if [ "$got" -eq "$status" ] && grep -q "$says" "$work/out"; then
+    echo "ok: $what: exit $got, $(head -1 "$work/out")"
+  else
+    echo "FAILED: $what: exit $got (expected $status): $(cat "$work/out")"; fail=$((fail + 1))
+  fi
+done <<CASES
+offset just past the image|2|lies outside|--dll $dll 0x$size
+offset far outside|2|lies outside|--dll $dll 0xFFFFFF
+offset in the headers|1|no function|--dll $dll 0x10
+offset that is no number|2|cannot read the offset|--dll $dll 12ab
+no offset|2|usage|--dll $dll
+no DLL there|2|no DLL at|--dll $work/none.dll $offset
+a debug file of another DLL|1|does not belong|--dll $work/Tollvane.dll $offset
+CASES
+echo "$((count - fail)) passed, $fail failed"
 [ "$fail" -eq 0 ]

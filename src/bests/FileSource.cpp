@@ -3,6 +3,12 @@
 bool FileSource::Open(const char*) {
     file_ = std::fopen(path_, "rb");
     if (!file_) return false;
+    // Some systems open a folder as a file, whose first read then fails: that
+    // is a file that cannot be opened too.
+    if (std::fgetc(file_) == EOF && std::ferror(file_)) {
+        Close();
+        return false;
+    }
     if (std::fseek(file_, 0, SEEK_END) == 0) size = std::ftell(file_);
     std::fseek(file_, 0, SEEK_SET);
     return true;

@@ -1,18 +1,34 @@
 // tollvane-bests: prints a personal-best file of the game as the plug-in
 // reads it, with what is notable or wrong in it.
 //   tollvane-bests PATH
-// Exit status: 0 the file was read without problems; 1 it has problems (they
-// are listed); 2 it cannot be opened, or the command line is wrong.
+//   tollvane-bests --help | -h
+// Exit status: 0 the file was read without problems (or the help was asked
+// for); 1 it has problems (they are listed); 2 it cannot be opened (missing,
+// a folder, unreadable), or the command line is wrong.
 #include <cstdio>
+#include <cstring>
 
 #include "FileSource.h"
 #include "Report.h"
 #include "version/Version.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: tollvane-bests PATH\n"
+    "Prints the personal bests in the game's results file (SavedGames\\pfresult.rst) as the\n"
+    "Tollvane plug-in reads them, then what is notable or wrong in the file.\n"
+    "Exit status: 0 no problems, 1 problems (listed), 2 the file cannot be opened.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: tollvane-bests PATH\n"
-                             "Prints the personal bests in the game's results file (SavedGames\\pfresult.rst).\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     FileSource source(argv[1]);
