@@ -226,8 +226,9 @@ void AllocationSweep(char*, const char*) {
     if (again) calls::Destroy(again);
     if (hooks::Live() != before) report::Fail(kCheckFailed, "after the sweep: %ld blocks left", hooks::Live() - before);
     hooks::Unhook();
-    printf("  construction makes %ld allocations; %ld failures made, each gave null and left nothing\n", allocations,
-           failures);
+    if (!report::Failed())
+        printf("  construction makes %ld allocations; %ld failures made, each gave null and left nothing\n",
+               allocations, failures);
 }
 
 // Load, create, both pages, destroy and unload, COUNT times after ten to warm
