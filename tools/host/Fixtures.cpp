@@ -15,6 +15,7 @@ namespace {
 
 char tempRoot[300] = "";
 char base[260] = "";  // where temporary folders are made; empty: the user's
+bool keepTemp = false;  // left at the end, not removed
 
 const char* Base(char (&buffer)[260]) {
     if (base[0]) return base;
@@ -47,7 +48,8 @@ void PutFloat(FILE* file, float value) { fwrite(&value, 4, 1, file); }
 
 }  // namespace
 
-void SetTempRoot(const char* root) {
+void SetTempRoot(const char* root, bool keep) {
+    keepTemp = keep;
     const size_t length = strlen(root);
     snprintf(base, sizeof base, "%s%s", root, length && root[length - 1] != '\\' ? "\\" : "");
 }
@@ -72,7 +74,7 @@ void LeaveTempDir() {
     if (!tempRoot[0]) return;
     char buffer[260];
     SetCurrentDirectoryA(Base(buffer));
-    RemoveTree(tempRoot);
+    if (!keepTemp) RemoveTree(tempRoot);
     tempRoot[0] = '\0';
 }
 

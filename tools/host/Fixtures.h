@@ -5,10 +5,11 @@
 
 namespace fixtures {
 
-// Where temporary folders are made: the user's temporary folder, or `root`.
-void SetTempRoot(const char* root);
+// Where temporary folders are made: the user's temporary folder, or `root`;
+// with `keep`, they are left there at the end instead of removed.
+void SetTempRoot(const char* root, bool keep);
 void MakeTempDir();
-void LeaveTempDir();  // removes the temporary folder, if there is one
+void LeaveTempDir();  // removes the temporary folder, if there is one and it is not kept
 
 // The actions; each reports its own failures. `cursor` holds the line's words.
 void ChangeFolder(char* cursor, const char* verb);  // cd, mkdir, touch

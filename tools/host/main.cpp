@@ -1,8 +1,8 @@
 // The stand-in host: plays the game's part for Tollvane.dll, with the game's
 // ABI (built by clang for i686-pc-windows-msvc, C runtime only).
 //
-//   standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR] [--float-state MXCSR:X87]
-//                    PLUGIN.dll [SCRIPT]
+//   standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR | --keep-temp-in DIR]
+//                    [--float-state MXCSR:X87] PLUGIN.dll [SCRIPT]
 //
 // It loads the plug-in, resolves VNK_CreatePlugin and runs a script of host
 // actions (from SCRIPT, or standard input; Script.h lists them). With
@@ -10,7 +10,8 @@
 // game's 640 x 480 screen. With --stack-skew N (0, 4, 8 or 12), the factory
 // and every slot are entered with the stack pointer at N modulo 16. With
 // --temp-root DIR, `tempdir` makes its folders in DIR instead of the user's
-// temporary folder. With --float-state, every call into the plug-in is made
+// temporary folder; --keep-temp-in DIR makes them there and leaves them, for
+// a look at what a script made (the demo's game folder). With --float-state, every call into the plug-in is made
 // in that floating-point state, which must be in force in each of its calls
 // on the game (Float.h). Report.h gives the exit statuses.
 #include <stdio.h>
@@ -39,7 +40,7 @@ long __stdcall OnCrash(ExceptionPointers* info) {
     report::Exit(kCrash);
 }
 
-const char kUsage[] = "usage: standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR] "
+const char kUsage[] = "usage: standin-host.exe [--frames DIR] [--stack-skew N] [--temp-root DIR | --keep-temp-in DIR] "
                       "[--float-state MXCSR:X87] PLUGIN.dll [SCRIPT]\n";
 
 }  // namespace
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
                    skew <= 12 && skew % 4 == 0) {
             skew::Set(static_cast<int>(skew));
         } else if (strcmp(argv[arg], "--temp-root") == 0) {
-            fixtures::SetTempRoot(argv[arg + 1]);
+            fixtures::SetTempRoot(argv[arg + 1], false);
+        } else if (strcmp(argv[arg], "--keep-temp-in") == 0) {
+            fixtures::SetTempRoot(argv[arg + 1], true);
         } else if (strcmp(argv[arg], "--float-state") == 0 && fp::Parse(argv[arg + 1])) {
             // in force for every call into the plug-in from now on
         } else {
