@@ -76,7 +76,6 @@ public:
     const char* Text() const { return buffer_; }
     operator const char*() const { return buffer_; }
     size_t Length() const { return length_; }
-    size_t Size() const { return size_; }
 
 private:
     // A text whose length is a constant of the compiler's: one fixed copy

@@ -1,6 +1,6 @@
 // Test doubles of the game's calls. RecordingCalls keeps every GameCalls call
-// twice: as a line of the call log (the stand-in host's form, calllog/) and
-// as a replayable record. CountingCalls counts and measures texts without
+// twice: as a line of the call log (the stand-in host's form, CallLog.h)
+// and as a record that compares bit for bit. CountingCalls counts and measures texts without
 // allocating, for the frame path's own checks.
 #pragma once
 
@@ -48,23 +48,6 @@ private:
     template <typename Format>
     void Add(GameCall call, Format format);
 };
-
-// Makes the same calls again on `game`: GameCalls, or the game's own object.
-template <class Game>
-void Replay(Game& game, const std::vector<GameCall>& calls) {
-    for (const GameCall& c : calls) {
-        const char* text = c.null ? nullptr : c.text.c_str();
-        switch (c.kind) {
-        case GameCall::kStartStage: game.StartStage(c.i[0], c.i[1], c.i[2], c.i[3], text); break;
-        case GameCall::kText: game.DrawText(c.f[0], c.f[1], text); break;
-        case GameCall::kPanel: game.DrawPanel(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        case GameCall::kHighlight: game.DrawHighlight(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        case GameCall::kFont: game.SelectFont(c.i[0]); break;
-        case GameCall::kMenuColour: game.SelectMenuColour(c.i[0]); break;
-        case GameCall::kTextColour: game.SetTextColour(c.f[0], c.f[1], c.f[2], c.f[3]); break;
-        }
-    }
-}
 
 // Counts calls and keeps the longest text drawn, allocating nothing itself.
 class CountingCalls final : public GameCalls {

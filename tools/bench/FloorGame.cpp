@@ -50,12 +50,13 @@ bool SetFloor(const std::vector<GameCall>& calls) {
     size_t used = 0;
     floorCount = 0;
     for (const GameCall& c : calls) {
+        if (c.kind == GameCall::kStartStage) return false;  // no page makes one
         FloorCall& call = floorCalls[floorCount++];
         call.kind = c.kind;
         call.selector = c.i[0];
         std::memcpy(call.f, c.f, sizeof call.f);
         call.text = nullptr;
-        if (c.kind == GameCall::kText || c.kind == GameCall::kStartStage) {
+        if (c.kind == GameCall::kText) {
             if (used + c.text.size() + 1 > sizeof floorTexts) return false;
             std::memcpy(floorTexts + used, c.text.c_str(), c.text.size() + 1);
             call.text = floorTexts + used;
@@ -70,7 +71,7 @@ __attribute__((aligned(64), noinline)) void RunFloor() {
     for (int i = 0; i < floorCount; ++i) {
         const FloorCall& c = floorCalls[i];
         switch (c.kind) {
-        case GameCall::kStartStage: target.StartStage(c.selector, 0, 0, 0, c.text); break;
+        case GameCall::kStartStage: break;
         case GameCall::kText: target.DrawText(c.f[0], c.f[1], c.text); break;
         case GameCall::kPanel: target.DrawPanel(c.f[0], c.f[1], c.f[2], c.f[3]); break;
         case GameCall::kHighlight: target.DrawHighlight(c.f[0], c.f[1], c.f[2], c.f[3]); break;

@@ -20,7 +20,7 @@
 GameInterface& CountingGame();
 long long CountedCalls();  // calls on any slot since the program started
 
-// Copies `calls` into the floor's storage; false if they do not fit.
+// Copies a page's `calls` into the floor's storage; false if they do not fit.
 bool SetFloor(const std::vector<GameCall>& calls);
 // Makes the floor's calls on CountingGame().
 void RunFloor();
