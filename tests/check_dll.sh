@@ -1,18 +1,18 @@
 #!/bin/sh
-# What Tollvane.dll is, from its file and its linker map:
+# What Tollvane.dll is, beyond what every shipped program is (check_pe.sh),
+# from its file and its linker map:
 #   - exactly one export, VNK_CreatePlugin, by its plain name;
-#   - exactly the imports of the committed list (tests/Tollvane.imports), each
-#     declared by MinGW's headers for Windows XP SP3 (a probe compiled with
-#     them, which hide what XP lacks), and none of a fixed list of thread,
-#     process and exception functions that a plug-in has no business with;
 #   - no TLS directory, no x87 instruction (the x87 control word cannot
 #     change what it computes), no access through fs: (no SEH frames, so the
 #     NO_SEH flag is true), NO_SEH, ASLR and DEP set, read-only resources,
-#     Windows 5.1 in its version fields, at most MAX_BYTES;
-#   - nothing of a thread library or of the C++ runtime in the linker map.
-#   check_dll.sh DLL MAP EXPECTED_IMPORTS CC MAX_BYTES
+#     at most MAX_BYTES;
+#   - the code that runs before the processor check (the factory and the
+#     entry point) and the check itself hold only instructions of the
+#     Pentium, the oldest processor Windows XP SP3 runs on: no SSE, MMX or
+#     P6 instruction; and the factory asks the check before anything else.
+#   check_dll.sh DLL MAP MAX_BYTES
 set -u
-dll=$1 map=$2 expected=$3 cc=$4 max=$5
+dll=$1 map=$2 max=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0 count=0
@@ -21,50 +21,53 @@ check() {  # description, then a command that succeeds when it holds
   count=$((count + 1))
   if "$@" >"$work/out" 2>&1; then echo "ok: $what"; else echo "FAILED: $what"; cat "$work/out"; fail=$((fail + 1)); fi
 }
-dump=$(i686-w64-mingw32-objdump -p "$dll")
-llvm-readobj --coff-imports "$dll" | awk '/Name:/ {dll=$2} /Symbol:/ {print dll, $2}' | sort > "$work/imports"
+not() { ! "$@"; }
+i686-w64-mingw32-objdump -p "$dll" > "$work/headers"
 i686-w64-mingw32-objdump -d "$dll" > "$work/code"
+llvm-readobj --sections "$dll" | sed -n '/Name: .rsrc/,/^  }/p' > "$work/resources"
 
-exports=$(echo "$dump" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed '1d;/^$/d' | awk '{print $NF}')
+exports=$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' "$work/headers" | sed '1d;/^$/d' | awk '{print $NF}')
 check "exports exactly VNK_CreatePlugin ($exports)" test "$exports" = "VNK_CreatePlugin"
-check "imports exactly $(wc -l < "$expected") functions, those of $(basename "$expected")" \
-  diff "$expected" "$work/imports"
-forbidden='SuspendThread ResumeThread GetThreadContext SetThreadContext OpenProcess DuplicateHandle
-  SetProcessAffinityMask GetProcessAffinityMask CreateThread _beginthread _beginthreadex _endthreadex
-  CreateSemaphoreA CreateSemaphoreW SetThreadPriority GetThreadPriority AddVectoredExceptionHandler
-  RemoveVectoredExceptionHandler WaitForMultipleObjects GetTickCount64'
-found=""
-for name in $forbidden; do
-  awk '{print $2}' "$work/imports" | grep -qx "$name" && found="$found $name"
-done
-check "imports none of the forbidden functions${found:+ (found:$found)}" test -z "$found"
-# The probe takes the address of every import, as MinGW's headers declare it
-# for Windows XP SP3 and msvcrt.dll as XP has it: an import XP lacks is not
-# declared there, and the probe does not compile.
-{
-  echo '#include <windows.h>'
-  echo '#include <stdlib.h>'
-  echo '#include <string.h>'
-  echo 'void* const kImports[] = {'
-  awk '{print "    (void*)&" $2 ","}' "$expected"
-  echo '};'
-} > "$work/probe.c"
-check "every import exists on Windows XP SP3" \
-  "$cc" -D_WIN32_WINNT=0x0501 -DWINVER=0x0501 -D__MSVCRT_VERSION__=0x0700 -Werror -c "$work/probe.c" -o "$work/probe.o"
-check "no TLS directory" sh -c "! echo '$dump' | grep -q 'TLS Directory'"
-check "no x87 instruction" sh -c "! grep -Eq '[[:space:]]f(n?stcw|ldcw|ld[z1]?|st|stp|ild|istp|isttp|add|sub|mul|div|com|ucom|xch|chs|abs|sqrt)[[:space:]sl]' '$work/code'"
-check "no access through fs: (no SEH frame)" sh -c "! grep -q '%fs:' '$work/code'"
-characteristics=$(echo "$dump" | awk '$1 == "DllCharacteristics" {print $2}')
+check "no TLS directory" not grep -q 'TLS Directory' "$work/headers"
+check "no x87 instruction" not grep -Eq \
+  '[[:space:]]f(n?stcw|ldcw|ld[z1]?|st|stp|ild|istp|isttp|add|sub|mul|div|com|ucom|xch|chs|abs|sqrt)[[:space:]sl]' \
+  "$work/code"
+check "no access through fs: (no SEH frame)" not grep -q '%fs:' "$work/code"
+characteristics=$(awk '$1 == "DllCharacteristics" {print $2}' "$work/headers")
 check "NO_SEH, ASLR and DEP (DllCharacteristics $characteristics)" \
   test $((0x$characteristics & 0x540)) -eq $((0x540))
-check "Windows 5.1 in the version fields" sh -c "echo '$dump' | grep -Eq 'MajorOSystemVersion[[:space:]]+5$' &&
-  echo '$dump' | grep -Eq 'MinorOSystemVersion[[:space:]]+1$' && echo '$dump' | grep -Eq 'MajorSubsystemVersion[[:space:]]+5$' &&
-  echo '$dump' | grep -Eq 'MinorSubsystemVersion[[:space:]]+1$'"
-check "read-only resources" sh -c "llvm-readobj --sections '$dll' | sed -n '/Name: .rsrc/,/^  }/p' | grep -q IMAGE_SCN_MEM_READ &&
-  ! llvm-readobj --sections '$dll' | sed -n '/Name: .rsrc/,/^  }/p' | grep -q IMAGE_SCN_MEM_WRITE"
+check "read-only resources" sh -c "grep -q IMAGE_SCN_MEM_READ '$work/resources' && ! grep -q IMAGE_SCN_MEM_WRITE '$work/resources'"
 size=$(stat -c %s "$dll")
 check "$size bytes, at most $max" test "$size" -le "$max"
-check "no thread library and no C++ runtime in the linker map" \
-  sh -c "! grep -Eq 'winpthread|libpthread|libstdc\+\+|libsupc\+\+|__cxa_allocate_exception' '$map'"
+
+# The code sections of the objects built for the Pentium, from the map: a
+# section's name, then (on the same line or the next) its address, size and
+# object file.
+awk '/^Linker script and memory map/ { live = 1; next }
+  !live { next }
+  /^ \.text[^ ]*$/ { pending = $1; next }
+  pending != "" && /^ +0x[0-9a-f]+ +0x[0-9a-f]+ / { $0 = " " pending " " $0 }
+  { pending = "" }
+  /^ \.text[^ ]* +0x[0-9a-f]+ +0x[0-9a-f]+ .*\((Entry|Processor)\.cpp\.obj\)$/ && $3 != "0x0" { print $2, $3, $1 }' \
+  "$map" > "$work/pentium"
+: > "$work/pentium-code"
+while read -r address size section; do
+  i686-w64-mingw32-objdump -d --start-address="$address" --stop-address=$((address + size)) "$dll" |
+    sed -n '/^ *[0-9a-f]*:/p' >> "$work/pentium-code"
+done < "$work/pentium"
+sections=$(awk '{print $3}' "$work/pentium" | tr '\n' ' ')
+check "the factory, the entry point and the processor check are there ($sections)" \
+  sh -c "grep -q 'VNK_CreatePlugin' '$work/pentium' && grep -q 'DllMain' '$work/pentium' &&
+         grep -q 'ProcessorSuffices' '$work/pentium'"
+check "they hold only the Pentium's instructions (no SSE, MMX or P6 instruction)" not grep -Eq \
+  '%x?mm[0-9]|mxcsr|fence|prefetch|movnt|clflush|[[:space:]](f?cmov|fu?comip?|sysenter|sysexit)' \
+  "$work/pentium-code"
+# The factory's first call is the processor check.
+check_address=$(awk '/^ +0x[0-9a-f]+ +ProcessorSuffices\(\)$/ {print $1}' "$map")
+set -- $(grep 'VNK_CreatePlugin' "$work/pentium")
+first_call=$(i686-w64-mingw32-objdump -d --start-address="$1" --stop-address=$(($1 + $2)) "$dll" |
+             awk '$0 ~ /[[:space:]]call[[:space:]]/ {print $NF; exit}')
+check "the factory calls the processor check first (call $first_call, the check at $check_address)" \
+  test "$((first_call))" -eq "$((check_address))"
 echo "$((count - fail)) passed, $fail failed"
 [ "$fail" -eq 0 ]

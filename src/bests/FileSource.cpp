@@ -9,23 +9,23 @@ bool FileSource::Open(const char*) {
         Close();
         return false;
     }
-    if (std::fseek(file_, 0, SEEK_END) == 0) size = std::ftell(file_);
+    if (std::fseek(file_, 0, SEEK_END) == 0) end.size = std::ftell(file_);
     std::fseek(file_, 0, SEEK_SET);
     return true;
 }
 
 void FileSource::SeekFromStart(int32_t offset) {
-    if (file_ && std::fseek(file_, offset, SEEK_SET) == 0) position = offset;
+    if (file_ && std::fseek(file_, offset, SEEK_SET) == 0) end.position = offset;
 }
 
 bool FileSource::Read(void* buffer, uint32_t size, uint32_t& got) {
     got = file_ ? static_cast<uint32_t>(std::fread(buffer, 1, size, file_)) : 0;
     if (!file_ || std::ferror(file_)) {
-        readFailed = true;
+        end.readFailed = true;
         return false;
     }
-    position += static_cast<long>(got);
-    lastGot = got;
+    end.position += got;
+    end.lastGot = got;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Report.h"
 #include "ports/ResultsSource.h"
 
 class FileSource final : public ResultsSource {
@@ -20,10 +21,7 @@ public:
     bool Read(void* buffer, uint32_t size, uint32_t& got) override;
     void Close() override;
 
-    long size = 0;         // bytes in the file
-    long position = 0;     // where the reading stopped
-    uint32_t lastGot = 0;  // bytes the last read gave
-    bool readFailed = false;
+    ReadingEnd end;
 
 private:
     const char* path_;

@@ -1,51 +1,103 @@
 #include "Report.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "catalogue/Catalogue.h"
 #include "text/TextBuilder.h"
 
 namespace {
 
-const char* Time(char (&text)[32], float seconds) { return TextBuilder(text).AddTime(seconds, false); }
+// One line of the report, cut at 511 characters (a name and a few numbers
+// never come near).
+class Line {
+public:
+    Line() = default;
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+
+    Line& Add(const char* text) {
+        builder_.Add(text);
+        return *this;
+    }
+    Line& Add(long long value) {
+        char digits[24];
+        char* start = digits + sizeof digits;
+        *--start = '\0';
+        unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                                 : static_cast<unsigned long long>(value);
+        do {
+            *--start = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (value < 0) *--start = '-';
+        return Add(start);
+    }
+    // `text` in a column of `width` characters, flush right (or left).
+    Line& Right(const char* text, size_t width) { return Pad(text, width).Add(text); }
+    Line& Right(long long value, size_t width) {
+        Line number;
+        return Right(number.Add(value).Text(), width);
+    }
+    Line& Left(const char* text, size_t width) { return Add(text).Pad(text, width); }
+    Line& Time(float seconds, size_t width) {
+        char time[kTimeTextSize];
+        return Right(FormatTime(time, seconds, false), width);
+    }
+    const char* Text() const { return text_; }
+    void Print(std::FILE* out) {
+        builder_.Add("\n");
+        std::fputs(text_, out);
+    }
+
+private:
+    Line& Pad(const char* text, size_t width) {
+        for (size_t n = std::strlen(text); n < width; ++n) builder_.Add(" ");
+        return *this;
+    }
+    char text_[512];
+    TextBuilder builder_{text_};
+};
+
+const char* Plural(long long count) { return count == 1 ? "" : "s"; }
 
 bool Finite(float value) { return std::isfinite(value); }
 
 }  // namespace
 
 int PrintReport(std::FILE* out, const List<BestResult>& records, const ReadingEnd& end) {
-    std::fprintf(out, "%6s  %6s  %-14s %13s %13s %13s\n", "record", "stage", "name", "check point 1",
-                 "check point 2", "stage time");
+    Line().Right("record", 6).Add("  ").Right("stage", 6).Add("  ").Left("name", 14).Add(" ")
+        .Right("check point 1", 13).Add(" ").Right("check point 2", 13).Add(" ").Right("stage time", 13).Print(out);
     for (int i = 0; i < records.Count(); ++i) {
         const BestResult& r = records[i];
         const char* name = StageTitle(r.stageId);
-        char t1[32], t2[32], t3[32];
-        std::fprintf(out, "%6d  %6d  %-14s %13s %13s %13s\n", i + 1, static_cast<int>(r.stageId),
-                     name ? name : "?", Time(t1, r.split1), Time(t2, r.split2), Time(t3, r.stageTime));
+        Line().Right(i + 1, 6).Add("  ").Right(r.stageId, 6).Add("  ").Left(name ? name : "?", 14).Add(" ")
+            .Time(r.split1, 13).Add(" ").Time(r.split2, 13).Add(" ").Time(r.stageTime, 13).Print(out);
     }
-    std::fprintf(out, "%d record%s\n", records.Count(), records.Count() == 1 ? "" : "s");
+    Line().Add(records.Count()).Add(" record").Add(Plural(records.Count())).Print(out);
 
     int problems = 0;
     // How the reading ended: a read that failed, the end record, or the end of the file.
     if (end.readFailed) {
-        std::fprintf(out, "problem: reading failed after record %d; the pages use the records before it\n",
-                     records.Count());
+        Line().Add("problem: reading failed after record ").Add(records.Count())
+            .Add("; the pages use the records before it").Print(out);
         ++problems;
     } else if (end.lastGot == sizeof(BestResult)) {
-        const long after = end.size - end.position;
+        const long long after = end.size - end.position;
         if (after > 0) {
-            std::fprintf(out, "problem: %ld byte%s after the end record are never read\n", after,
-                         after == 1 ? "" : "s");
+            Line().Add("problem: ").Add(after).Add(" byte").Add(Plural(after))
+                .Add(" after the end record are never read").Print(out);
             ++problems;
         }
     } else if (end.lastGot > 0) {
-        std::fprintf(out, "problem: the file ends in a partial record of %u bytes, which is dropped\n", end.lastGot);
+        Line().Add("problem: the file ends in a partial record of ").Add(end.lastGot)
+            .Add(" bytes, which is dropped").Print(out);
         ++problems;
     } else if (end.size < kResultsHeaderSize) {
-        std::fprintf(out, "problem: the file is shorter than its %d-byte header\n", kResultsHeaderSize);
+        Line().Add("problem: the file is shorter than its ").Add(kResultsHeaderSize).Add("-byte header").Print(out);
         ++problems;
     } else {
-        std::fprintf(out, "note: the file ends without an end record\n");
+        Line().Add("note: the file ends without an end record").Print(out);
     }
     for (int i = 0; i < records.Count(); ++i) {
         const BestResult& r = records[i];
@@ -56,17 +108,17 @@ int PrintReport(std::FILE* out, const List<BestResult>& records, const ReadingEn
                 break;
             }
         if (first != i) {
-            std::fprintf(out, "problem: stage %d appears again in record %d; the pages use record %d\n",
-                         static_cast<int>(r.stageId), i + 1, first + 1);
+            Line().Add("problem: stage ").Add(r.stageId).Add(" appears again in record ").Add(i + 1)
+                .Add("; the pages use record ").Add(first + 1).Print(out);
             ++problems;
         }
         if (!StageTitle(r.stageId)) {
-            std::fprintf(out, "problem: stage %d of record %d is in no rally of the catalogue\n",
-                         static_cast<int>(r.stageId), i + 1);
+            Line().Add("problem: stage ").Add(r.stageId).Add(" of record ").Add(i + 1)
+                .Add(" is in no rally of the catalogue").Print(out);
             ++problems;
         }
         if (!Finite(r.split1) || !Finite(r.split2) || !Finite(r.stageTime)) {
-            std::fprintf(out, "problem: record %d holds a time that is not a finite number\n", i + 1);
+            Line().Add("problem: record ").Add(i + 1).Add(" holds a time that is not a finite number").Print(out);
             ++problems;
         }
     }

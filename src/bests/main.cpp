@@ -20,6 +20,14 @@ const char kUsage[] =
     "Tollvane plug-in reads them, then what is notable or wrong in the file.\n"
     "Exit status: 0 no problems, 1 problems (listed), 2 the file cannot be opened.\n";
 
+int Refuse(const char* what, const char* path) {
+    std::fputs("tollvane-bests: ", stderr);
+    std::fputs(what, stderr);
+    std::fputs(path, stderr);
+    std::fputs("\n", stderr);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,15 +42,10 @@ int main(int argc, char** argv) {
     FileSource source(argv[1]);
     List<BestResult> records;
     const Loaded loaded = LoadBestResults(records, source, [](const char*) {});
-    if (loaded == Loaded::kNoMemory) {
-        std::fprintf(stderr, "tollvane-bests: out of memory reading %s\n", argv[1]);
-        return 2;
-    }
-    if (loaded == Loaded::kNoFile) {
-        std::fprintf(stderr, "tollvane-bests: cannot open %s\n", argv[1]);
-        return 2;
-    }
-    std::printf("Tollvane %s: personal bests in %s\n", TOLLVANE_VERSION, argv[1]);
-    const int problems = PrintReport(stdout, records, {source.size, source.position, source.lastGot, source.readFailed});
-    return problems > 0 ? 1 : 0;
+    if (loaded == Loaded::kNoMemory) return Refuse("out of memory reading ", argv[1]);
+    if (loaded == Loaded::kNoFile) return Refuse("cannot open ", argv[1]);
+    std::fputs("Tollvane " TOLLVANE_VERSION ": personal bests in ", stdout);
+    std::fputs(argv[1], stdout);
+    std::fputs("\n", stdout);
+    return PrintReport(stdout, records, source.end) > 0 ? 1 : 0;
 }
