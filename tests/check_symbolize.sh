@@ -2,7 +2,8 @@
 # scripts/symbolize turns an offset inside the DLL into its function, with
 # C++ names demangled, and its source file and line, in both of its forms;
 # it refuses a debug file of another DLL; and it answers a wrong offset or
-# command line with a message and its documented exit status. The offset of
+# command line with a message and its documented exit status. Offsets are
+# hexadecimal, as Windows writes them, with or without 0x. The offset of
 # a member function comes from the symbols of this build's own debug file.
 #   check_symbolize.sh SOURCE_ROOT DLL
 set -u
@@ -16,7 +17,12 @@ base=$(i686-w64-mingw32-objdump -p "$dll" | awk '$1 == "ImageBase" {print $2}')
 address=$(i686-w64-mingw32-nm "$dll.debug" | awk '$2 == "T" && $3 == "__ZN14TrainingPlugin12DrawMenuPageEv" {print $1}')
 [ -n "$address" ] || { echo "FAILED: no TrainingPlugin::DrawMenuPage in $dll.debug"; echo "0 passed, 1 failed"; exit 1; }
 offset=$(printf '0x%x' $((0x$address - 0x$base + 4)))  # a few bytes into the function
-for form in "$offset" "Tollvane.dll+$offset"; do
+# Windows' forms: the event log's 0x and eight digits, XP's report's eight
+# digits alone; and hexadecimal without 0x, in either case, even where it
+# reads as a decimal number.
+padded=$(printf '%08x' $((offset)))
+for form in "$offset" "Tollvane.dll+$offset" "0x$padded" "$padded" "Tollvane.dll+$padded" \
+            "$(printf '%X' $((offset)))"; do
   count=$((count + 1))
   symbolize --dll "$dll" "$form"
   if [ "$(sed -n 1p "$work/out")" = "TrainingPlugin::DrawMenuPage()" ] &&
@@ -47,8 +53,13 @@ done <<CASES
 offset just past the image|2|lies outside|--dll $dll 0x$size
 offset far outside|2|lies outside|--dll $dll 0xFFFFFF
 offset in the headers|1|no function|--dll $dll 0x10
-offset that is no number|2|cannot read the offset|--dll $dll 12ab
+offset that is no hexadecimal number|2|cannot read the offset|--dll $dll 12xz
+0x alone|2|cannot read the offset|--dll $dll 0x
+zero-padded offset past the image|2|0x12345 lies outside|--dll $dll 00012345
+zero-padded offset in the headers|1|holds offset 0x9$|--dll $dll 0009
+more digits than 32 bits hold|2|lies outside|--dll $dll 1000000000
 no offset|2|usage|--dll $dll
+the help|0|^usage: .*hexadecimal|--help
 no DLL there|2|no DLL at|--dll $work/none.dll $offset
 a debug file of another DLL|1|does not belong|--dll $work/Tollvane.dll $offset
 CASES
