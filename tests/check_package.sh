@@ -36,5 +36,10 @@ cp "$work/debug/Tollvane.dll.debug" "$work/player/"
 check "every file of both zips matches the contents list" sh -c "cd '$work/player' && sha256sum -c '$work/dist/Tollvane-$version-win32.contents.sha256'"
 export_rva=$(i686-w64-mingw32-objdump -p "$work/player/Tollvane.dll" | sed -n 's/.*+base\[ *1\] *\([0-9a-f]*\) Export RVA.*/\1/p')
 check "the debug file belongs to the DLL" "$root/scripts/symbolize" --dll "$work/player/Tollvane.dll" "0x$export_rva"
+# A second run into the same folder, which the first one made: it empties it.
+echo stray > "$work/dist/stray.txt"
+TOLLVANE_PACKAGE_BUILD=$work/build TOLLVANE_DIST=$work/dist "$root/scripts/package" >"$work/log" 2>&1
+check "a second run empties the folder the first made (exit $?)" \
+  sh -c "[ ! -e '$work/dist/stray.txt' ] && cd '$work/dist' && sha256sum -c 'Tollvane-$version-win32.zip.sha256'"
 echo "$((count - fail)) passed, $fail failed"
 [ "$fail" -eq 0 ]

@@ -1,0 +1,67 @@
+#!/bin/sh
+# The scripts that write an output folder (scripts/demo, scripts/package)
+# delete only what a run of theirs made: scripts/output-folder on a folder of
+# each kind, then both scripts refusing a folder of the user's own before
+# they build or delete anything.
+#   check_output_folders.sh SOURCE_ROOT
+set -u
+root=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0 count=0
+result() {  # ok?, description
+  count=$((count + 1))
+  if [ "$1" = 0 ]; then echo "ok: $2"; else echo "FAILED: $2"; fail=$((fail + 1)); fi
+}
+# A folder of the user's: a file and a hidden one, which must survive.
+users() { mkdir -p "$1/notes" && echo mine > "$1/notes/keep.txt" && echo mine > "$1/.hidden"; }
+survived() { [ "$(cat "$1/notes/keep.txt" "$1/.hidden" 2>/dev/null)" = "mine
+mine" ]; }
+only_mark() { [ "$(ls -A "$1")" = ".tollvane-output" ]; }
+
+# Cases: name, how the folder is set up, whether it is the default, expected
+# status, and what must hold afterwards.
+while IFS='|' read -r what setup is_default status after; do
+  [ -n "$what" ] || continue
+  folder=$work/case-$count
+  default=$work/default-$count
+  case $setup in
+    missing) ;;
+    empty) mkdir "$folder" ;;
+    marked) mkdir "$folder" && "$root/scripts/output-folder" test "$folder" "$default" >/dev/null && users "$folder" ;;
+    users) users "$folder" ;;
+    file) echo mine > "$folder" ;;
+  esac
+  [ "$is_default" = yes ] && default=$folder
+  "$root/scripts/output-folder" test "$folder" "$default" >"$work/out" 2>&1
+  got=$?
+  case $after in
+    prepared) only_mark "$folder"; held=$? ;;
+    untouched) survived "$folder"; held=$? ;;
+    file) [ "$(cat "$folder")" = mine ]; held=$? ;;
+  esac
+  said=0
+  [ "$status" -eq 0 ] || grep -q "$folder" "$work/out" || said=1
+  [ "$got" -eq "$status" ] && [ "$held" -eq 0 ] && [ "$said" -eq 0 ]
+  result $? "$what: exit $got, $after$([ "$status" -eq 0 ] || echo ", $(cat "$work/out")")"
+done <<CASES
+a missing folder is made and marked|missing|no|0|prepared
+an empty folder is marked|empty|no|0|prepared
+a folder a run made is emptied|marked|no|0|prepared
+the default folder is emptied unmarked|users|yes|0|prepared
+a folder of the user's is refused|users|no|2|untouched
+a file is refused|file|no|2|file
+CASES
+
+# The scripts themselves, given a folder of the user's.
+for case in "scripts/demo TOLLVANE_DEMO_OUT" "scripts/package TOLLVANE_DIST"; do
+  set -- $case
+  folder=$work/users-$(basename "$1")
+  users "$folder"
+  env "$2=$folder" "$root/$1" >"$work/out" 2>&1
+  got=$?
+  survived "$folder" && [ "$got" -eq 2 ] && grep -q "$folder" "$work/out" && [ ! -e "$folder/.tollvane-output" ]
+  result $? "$1 refuses $2 set to a folder of the user's: exit $got, $(tail -1 "$work/out")"
+done
+echo "$((count - fail)) passed, $fail failed"
+[ "$fail" -eq 0 ]
