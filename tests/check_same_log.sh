@@ -13,7 +13,9 @@ plain=$?
 WINEDEBUG=-all wine "$host" "$option" "$value" "$dll" "$script" >"$out/other" 2>&1
 other=$?
 if [ "$plain" -ne 0 ] || [ "$other" -ne 0 ]; then
-  echo "FAILED: exit status $plain plain, $other with $option $value"; tail -5 "$out/other"; echo "0 passed, 1 failed"; exit 1
+  echo "FAILED: exit status $plain plain, $other with $option $value"
+  echo "--- plain, its end"; tail -5 "$out/plain"; echo "--- with $option $value, its end"; tail -5 "$out/other"
+  echo "0 passed, 1 failed"; exit 1
 fi
 if ! cmp -s "$out/plain" "$out/other"; then
   echo "FAILED: the log with $option $value differs"; diff "$out/plain" "$out/other" | head -20; echo "0 passed, 1 failed"; exit 1
