@@ -1,6 +1,5 @@
 #include "MenuPage.h"
 
-#include "ports/GameCalls.h"
 #include "text/TextBuilder.h"
 
 namespace {
@@ -74,10 +73,4 @@ void PrepareMenuView(TrainingState& state, MenuView& view) {
     view.total = dnf ? "DNF" : FormatTime(view.totalText, rally.totalTime, false);
     view.sumSlower = sum > 0.0f;
     FormatTime(view.sum, sum, true);
-}
-
-void DrawMenuPage(TrainingState& state, GameCalls& game) {
-    MenuView view;
-    PrepareMenuView(state, view);
-    DrawMenuView(state, view, game);
 }

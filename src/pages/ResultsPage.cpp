@@ -1,6 +1,5 @@
 #include "ResultsPage.h"
 
-#include "ports/GameCalls.h"
 #include "text/TextBuilder.h"
 
 namespace {
@@ -37,10 +36,4 @@ void PrepareResultsView(const TrainingState& state, ResultsView& view) {
     PrepareRow(stage->split1, best ? &best->split1 : nullptr, view.rows[0]);
     PrepareRow(stage->split2, best ? &best->split2 : nullptr, view.rows[1]);
     PrepareRow(stage->stageTime, best ? &best->stageTime : nullptr, view.rows[2]);
-}
-
-void DrawResultsPage(const TrainingState& state, GameCalls& game) {
-    ResultsView view;
-    PrepareResultsView(state, view);
-    DrawResultsView(view, game);
 }

@@ -1,18 +1,18 @@
 // The floating-point state of the SSE unit (MXCSR) across the game's calls.
 // The game may leave it rounding otherwise than to nearest, flushing or
-// reading denormals as zero, or with exceptions unmasked; the plug-in
+// reading denormals as zero, or with exceptions unmasked. The plug-in
 // computes every sum, difference, comparison and time text in the
 // processor's default state, and makes every call on the game in the
 // game's own.
 //
-// OwnFloatState, made at the start of a slot, keeps the state the game
-// called the slot in and puts the default in force; GiveBack, or the end of
-// the slot, gives the game exactly its state back, with none of the
-// plug-in's status flags. InGame puts the game's state in force for one call
-// on the game, then the default again. Setting MXCSR to another mode waits
-// for the arithmetic in flight (about 8 ns a switch measured here), so the
-// pages switch twice a frame, not twice a call (pages/Pages.h); reading it
-// costs about 7 ns, once a slot.
+// So every slot that computes and calls the game works in two steps:
+// OwnFloatState, made at the start, keeps the state the game called it in
+// and puts the default in force; the slot computes everything it will need
+// (a page's view, a stage to start); GiveBack then puts the game's exact
+// state back, and the slot makes its calls on the game. That is two switches
+// a slot, however many calls follow: a switch to another mode waits for the
+// arithmetic in flight, and one around each call would cost two a call. A
+// slot that calls nothing gets the game's state back when it ends.
 //
 // Only the SSE unit's state is switched: the plug-in's arithmetic is all
 // SSE2 (-mfpmath=sse), and the DLL holds no x87 instruction (a check of
@@ -26,22 +26,20 @@ constexpr unsigned kDefaultMxcsr = 0x1F80;  // round to nearest, all exceptions 
 class OwnFloatState {
 public:
     OwnFloatState() : game_(_mm_getcsr()) { _mm_setcsr(kDefaultMxcsr); }
-    ~OwnFloatState() { _mm_setcsr(game_); }
+    ~OwnFloatState() {
+        if (!givenBack_) _mm_setcsr(game_);
+    }
     OwnFloatState(const OwnFloatState&) = delete;
     OwnFloatState& operator=(const OwnFloatState&) = delete;
 
-    unsigned Game() const { return game_; }
-    // The game's state from here to the end of the slot.
-    void GiveBack() const { _mm_setcsr(game_); }
+    // The game's state, exactly as the slot found it, from here to the end of
+    // the slot: what the game's own calls then leave in it stays the game's.
+    void GiveBack() {
+        _mm_setcsr(game_);
+        givenBack_ = true;
+    }
 
 private:
     unsigned game_;
-};
-
-class InGame {
-public:
-    explicit InGame(const OwnFloatState& state) { _mm_setcsr(state.Game()); }
-    ~InGame() { _mm_setcsr(kDefaultMxcsr); }
-    InGame(const InGame&) = delete;
-    InGame& operator=(const InGame&) = delete;
+    bool givenBack_ = false;
 };

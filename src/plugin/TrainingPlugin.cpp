@@ -6,51 +6,7 @@
 #include "memory/Memory.h"
 #include "pages/MenuPage.h"
 #include "pages/ResultsPage.h"
-#include "ports/GameCalls.h"
 #include "win32/Adapters.h"
-
-namespace {
-
-// Hands the training run's calls on to the game's object, each in the
-// game's floating-point state.
-class GameForwarder final : public GameCalls {
-public:
-    GameForwarder(GameInterface* game, const OwnFloatState& state) : game_(game), state_(state) {}
-    void StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) override {
-        InGame in(state_);
-        game_->StartStage(stageId, carSlot, weather, tyre, path);
-    }
-    void DrawText(float x, float y, const char* text) override {
-        InGame in(state_);
-        game_->DrawText(x, y, text);
-    }
-    void DrawPanel(float a, float b, float c, float d) override {
-        InGame in(state_);
-        game_->DrawPanel(a, b, c, d);
-    }
-    void DrawHighlight(float x, float y, float width, float height) override {
-        InGame in(state_);
-        game_->DrawHighlight(x, y, width, height);
-    }
-    void SelectFont(int font) override {
-        InGame in(state_);
-        game_->SelectFont(font);
-    }
-    void SelectMenuColour(int colour) override {
-        InGame in(state_);
-        game_->SelectMenuColour(colour);
-    }
-    void SetTextColour(float red, float green, float blue, float alpha) override {
-        InGame in(state_);
-        game_->SetTextColour(red, green, blue, alpha);
-    }
-
-private:
-    GameInterface* game_;
-    const OwnFloatState& state_;
-};
-
-}  // namespace
 
 PluginInterface* TrainingPlugin::Create(GameInterface* game) {
     OwnFloatState state;
@@ -73,10 +29,8 @@ void* TrainingPlugin::DeletingDestructor(unsigned flags) {
 
 const char* TrainingPlugin::GetMenuTitle() { return kMenuTitle; }
 
-
-// Each page is prepared in the plug-in's floating-point state and drawn in
-// the game's: two switches a frame, where one around each call would cost
-// two a call.
+// Each slot that calls the game computes in the plug-in's floating-point
+// state, then calls in the game's (FloatState.h).
 void TrainingPlugin::DrawMenuPage() {
     OwnFloatState state;
     MenuView view;
@@ -96,8 +50,10 @@ void TrainingPlugin::DrawResultsPage() {
 void TrainingPlugin::HandleMenuInput(char key, bool up, bool down, bool left, bool right,
                                      bool select) {
     OwnFloatState state;
-    GameForwarder calls(game, state);
-    ::HandleMenuInput(*this, calls, key, up, down, left, right, select);
+    StageStart start;
+    if (!::HandleMenuInput(*this, key, up, down, left, right, select, start)) return;
+    state.GiveBack();
+    game->StartStage(start.stageId, start.carSlot, start.weather, start.tyre, start.SetupPath());
 }
 
 void TrainingPlugin::RecordStageResult(float split1, float split2, float stageTime, int) {

@@ -1,5 +1,4 @@
 #include "TrainingState.h"
-#include "ports/GameCalls.h"
 
 namespace {
 
@@ -19,26 +18,30 @@ void MoveHighlight(int& cursor, bool up, int rowCount) {
     }
 }
 
-void StartNextStage(TrainingState& state, GameCalls& game, RallyEntry& rally) {
+void StartNextStage(TrainingState& state, RallyEntry& rally, StageStart& start) {
     StageEntry& stage = rally.stages[state.stageCursor];
     stage.weatherUsed = state.weather;
-    char path[kPathSize];
-    game.StartStage(stage.stageId, state.carIndex, state.weather, state.tyre,
-                    SetupPath(state.cars[state.carIndex], path));
+    start.stageId = stage.stageId;
+    start.carSlot = state.carIndex;
+    start.weather = state.weather;
+    start.tyre = state.tyre;
+    start.withSetup = SetupPath(state.cars[state.carIndex], start.path) != nullptr;
 }
 
-void Select(TrainingState& state, GameCalls& game) {
+// True when it starts a stage.
+bool Select(TrainingState& state, StageStart& start) {
     RallyEntry& rally = state.rallies[state.rallyIndex];
     switch (state.rallyCursor) {
     case kContinueRow:
-        if (IsComplete(rally))
+        if (IsComplete(rally)) {
             state.inRally = false;
-        else
-            StartNextStage(state, game, rally);
-        break;
-    case kResetRow: ResetRally(state, state.rallyIndex); break;
-    case kLeaveRow: state.inRally = false; break;
-    default: break;
+            return false;
+        }
+        StartNextStage(state, rally, start);
+        return true;
+    case kResetRow: ResetRally(state, state.rallyIndex); return false;
+    case kLeaveRow: state.inRally = false; return false;
+    default: return false;
     }
 }
 
@@ -67,8 +70,8 @@ void EnterRally(TrainingState& state, int index) {
     StepStageCursor(state, false);
 }
 
-void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, bool down,
-                     bool left, bool right, bool select) {
+bool HandleMenuInput(TrainingState& state, char key, bool up, bool down, bool left, bool right,
+                     bool select, StageStart& start) {
     if (!state.inRally) {
         // Each input present acts, in this order.
         if (up) MoveHighlight(state.mainCursor, true, state.rowCount);
@@ -76,7 +79,7 @@ void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, b
         if (select && state.mainCursor >= 0 &&
             state.mainCursor < state.rallies.Count())
             EnterRally(state, state.mainCursor);
-        return;
+        return false;
     }
     // In the rally menu only the first input present acts.
     if (key == kEscape)
@@ -86,9 +89,10 @@ void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, b
     else if (down)
         MoveHighlight(state.rallyCursor, false, state.rowCount);
     else if (select)
-        Select(state, game);
+        return Select(state, start);
     else if (left)
         Change(state, -1);
     else if (right)
         Change(state, +1);
+    return false;
 }

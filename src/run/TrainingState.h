@@ -14,7 +14,6 @@
 #include "results/BestResults.h"
 
 class FolderSearch;
-class GameCalls;
 class ResultsSource;
 
 struct TrainingState {
@@ -66,8 +65,23 @@ void RecordStageResult(TrainingState& state, float split1, float split2, float s
 // the stage cursor on its first undriven stage.
 void EnterRally(TrainingState& state, int index);
 
-void HandleMenuInput(TrainingState& state, GameCalls& game, char key, bool up, bool down,
-                     bool left, bool right, bool select);
+// A stage for the game to start, with the choices it is driven with.
+struct StageStart {
+    int stageId;
+    int carSlot;
+    int weather;
+    int tyre;
+    bool withSetup;        // false: the game's default setup
+    char path[kPathSize];  // with a setup, "SavedGames\<name>"
+    const char* SetupPath() const { return withSetup ? path : nullptr; }
+};
+
+// The player's input on the menu page: moves the highlights, enters and
+// leaves rallies, changes the choices and resets times. True when it also
+// starts a stage: the stage is marked with the weather it is started in, and
+// `start` says what the game is to start.
+bool HandleMenuInput(TrainingState& state, char key, bool up, bool down, bool left, bool right,
+                     bool select, StageStart& start);
 
 // The rally at rallyIndex, or null when it names none.
 const RallyEntry* EnteredRally(const TrainingState& state);

@@ -22,7 +22,7 @@ Input operator+(Input a, Input b) {
 }
 
 void Press(TrainingState& state, RecordingCalls& calls, Input in) {
-    HandleMenuInput(state, calls, in.key, in.up, in.down, in.left, in.right, in.select);
+    HandleInput(state, calls, in.key, in.up, in.down, in.left, in.right, in.select);
 }
 
 // What the rally menu's input can change, as one comparable text.

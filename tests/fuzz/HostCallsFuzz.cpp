@@ -19,8 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "pages/Pages.h"
-#include "ports/GameCalls.h"
 #include "run/TrainingState.h"
 #include "FuzzState.h"
 #include "support/FakePorts.h"
@@ -33,12 +31,12 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-class CheckingGame final : public GameCalls {
+class CheckingGame {
 public:
     const TrainingState* state = nullptr;
     long calls = 0;
 
-    void StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) override {
+    void StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) {
         ++calls;
         Check(StageTitle(stageId) != nullptr);
         Check(carSlot >= 0 && carSlot < kCarSlots);
@@ -51,16 +49,16 @@ public:
         for (int i = 0; i < names.Count(); ++i) listed = listed || path == "SavedGames\\" + std::string(names[i]);
         Check(listed);
     }
-    void DrawText(float, float, const char* text) override {
+    void DrawText(float, float, const char* text) {
         ++calls;
         Check(text != nullptr);
         Check(std::memchr(text, 0, 256) != nullptr);
     }
-    void DrawPanel(float, float, float, float) override { ++calls; }
-    void DrawHighlight(float, float, float, float) override { ++calls; }
-    void SelectFont(int font) override { ++calls, Check(font == 0 || font == 1); }
-    void SelectMenuColour(int colour) override { ++calls, Check(colour == 3 || colour == 4); }
-    void SetTextColour(float, float, float, float) override { ++calls; }
+    void DrawPanel(float, float, float, float) { ++calls; }
+    void DrawHighlight(float, float, float, float) { ++calls; }
+    void SelectFont(int font) { ++calls, Check(font == 0 || font == 1); }
+    void SelectMenuColour(int colour) { ++calls, Check(colour == 3 || colour == 4); }
+    void SetTextColour(float, float, float, float) { ++calls; }
 };
 
 // Results per stage since its rally's reset, in arrival order.
@@ -144,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const bool wasIn = state.inRally;
             const int rally = state.rallyIndex;
             const int cursor = state.rallyCursor;
-            HandleMenuInput(state, game, key, flags & 1, flags & 2, flags & 4, flags & 8, flags & 16);
+            HandleInput(state, game, key, flags & 1, flags & 2, flags & 4, flags & 8, flags & 16);
             const bool reset = wasIn && cursor == kResetRow && (flags & 0x13) == 0x10 && key != kEscape;
             if (reset) arrivals.byRally[rally].clear();
             break;
