@@ -10,7 +10,7 @@ namespace {
 
 // The search pattern of a car slot: "SavedGames\<slot>*.lsp".
 const char* SetupPattern(int slot, char (&pattern)[32]) {
-    return TextBuilder(pattern).Add("SavedGames\\").Add(slot).Add("*.lsp");
+    return TextBuilder(pattern).Add("SavedGames\\").Add(slot).Add("*.lsp").Text();
 }
 
 // Whether a name the search returned becomes one of the slot's setups.
@@ -44,10 +44,10 @@ const char* SetupLabel(const CarEntry& car, char (&label)[kLabelSize]) {
     const char* lastDot = strrchr(begin, '.');
     // A last dot before the first underscore cuts nothing from the label.
     const char* end = lastDot && lastDot >= start ? lastDot : begin + strlen(begin);
-    return TextBuilder(label).Add(start, static_cast<size_t>(end - start));
+    return TextBuilder(label).Add(start, static_cast<size_t>(end - start)).Text();
 }
 
 const char* SetupPath(const CarEntry& car, char (&path)[kPathSize]) {
     if (car.setupChoice < 0) return nullptr;
-    return TextBuilder(path).Add("SavedGames\\").Add(car.setupFiles[car.setupChoice]);
+    return TextBuilder(path).Add("SavedGames\\").Add(car.setupFiles[car.setupChoice]).Text();
 }

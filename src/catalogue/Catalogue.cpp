@@ -57,7 +57,6 @@ bool BuildRallyCatalogue(List<RallyEntry>& rallies) {
             StageEntry stage{};
             stage.stageId = row.stageIds[i];
             stage.title = StageTitle(row.stageIds[i]);
-            stage.driven = false;
             if (!rally.stages.Append(stage)) return false;
         }
         if (!rallies.Append(std::move(rally))) return false;

@@ -4,7 +4,8 @@
 // storage doubles as the list grows (4 records first), so a list of n
 // records has made about log2(n) allocations. Records are moved into new
 // storage, so a record may own a list itself. Not copyable; movable.
-// Indexes are ints, as the game's are; a list holds at most 2^30 records.
+// Indexes are ints, as the game's are; a list holds at most 2^29 records
+// (Grow refuses to double past that).
 #pragma once
 
 #include <new>

@@ -15,28 +15,29 @@ const char* RowText(const TrainingState& state, const RallyEntry& rally, int row
             .Add(state.stageCursor + 1)
             .Add(" of ")
             .Add(rally.stages.Count())
-            .Add(")");
-    case kCarRow: return builder.Add("Car: ").Add(state.cars[state.carIndex].title);
-    case kWeatherRow: return builder.Add("Weather: ").Add(WeatherName(state.weather));
-    case kTyreRow: return builder.Add("Tyres: ").Add(TyreName(state.tyre));
+            .Add(")")
+            .Text();
+    case kCarRow: return builder.Add("Car: ").Add(state.cars[state.carIndex].title).Text();
+    case kWeatherRow: return builder.Add("Weather: ").Add(WeatherName(state.weather)).Text();
+    case kTyreRow: return builder.Add("Tyres: ").Add(TyreName(state.tyre)).Text();
     case kSetupRow: {
         char label[kLabelSize];
-        return builder.Add("Setup: ").Add(SetupLabel(state.cars[state.carIndex], label));
+        return builder.Add("Setup: ").Add(SetupLabel(state.cars[state.carIndex], label)).Text();
     }
     case kResetRow: return "Reset Times";
-    default: return builder.Add("Leave ").Add(rally.country);
+    default: return builder.Add("Leave ").Add(rally.country).Text();
     }
 }
 
 // One row of the stage table; adds the stage's difference to `sum`.
 void PrepareStage(const TrainingState& state, const StageEntry& stage, int index, float& sum, MenuView::Stage& view) {
-    view.numberAndTitle = TextBuilder(view.texts[0]).Add(index + 1).Add(") ").Add(stage.title);
+    view.numberAndTitle = TextBuilder(view.texts[0]).Add(index + 1).Add(") ").Add(stage.title).Text();
     TextBuilder time(view.texts[1]);
     if (DidNotFinish(stage))
         time.Add("DNF");
     else
         time.AddTime(stage.stageTime, false);
-    view.timeAndWeather = time.Add("  (").Add(WeatherName(stage.weatherUsed)).Add(")");
+    view.timeAndWeather = time.Add("  (").Add(WeatherName(stage.weatherUsed)).Add(")").Text();
     const BestResult* best = FindBestResult(state.bestResults, stage.stageId);
     if (!best) {
         view.third = MenuView::Stage::kNone;
@@ -60,7 +61,7 @@ void PrepareMenuView(TrainingState& state, MenuView& view) {
     }
     state.rowCount = kRallyMenuRows;
     const RallyEntry& rally = state.rallies[state.rallyIndex];
-    view.heading = TextBuilder(view.texts[0]).Add("Rally ").Add(rally.country);
+    view.heading = TextBuilder(view.texts[0]).Add("Rally ").Add(rally.country).Text();
     for (int row = 0; row < kRallyMenuRows; ++row) view.rows[row] = RowText(state, rally, row, view.texts[row + 1]);
     float sum = 0.0f;
     bool dnf = false;

@@ -78,6 +78,9 @@ void DrawRallyMenu(const TrainingState& state, const MenuView& view, Game& game)
     DrawHighlight(game, state.rallyCursor);
     game.SelectMenuColour(3);
     for (int row = 0; row < kRallyMenuRows; ++row) game.DrawText(kMenuX, RowY(row), view.rows[row]);
+    // The stage table selects its own menu colour and font, though colour 3
+    // is still in force: the game has always been sent this sequence (the
+    // end-to-end logs hold it), so the repeat is a call to keep, not a waste.
     game.SelectMenuColour(3);
     game.SelectFont(0);
     float y = kTableTop;

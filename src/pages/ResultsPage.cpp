@@ -25,7 +25,7 @@ void PrepareResultsView(const TrainingState& state, ResultsView& view) {
         view.heading = "Results";
         return;
     }
-    view.heading = TextBuilder(view.headingText).Add("Results ").Add(stage->title);
+    view.heading = TextBuilder(view.headingText).Add("Results ").Add(stage->title).Text();
     if (DidNotFinish(*stage)) {
         view.kind = ResultsView::kDidNotFinish;
         return;

@@ -10,9 +10,13 @@
 // and puts the default in force; the slot computes everything it will need
 // (a page's view, a stage to start); GiveBack then puts the game's exact
 // state back, and the slot makes its calls on the game. That is two switches
-// a slot, however many calls follow: a switch to another mode waits for the
-// arithmetic in flight, and one around each call would cost two a call. A
-// slot that calls nothing gets the game's state back when it ends.
+// a slot, however many calls follow; a slot that calls nothing gets the
+// game's state back when it ends. A switch waits for the arithmetic in
+// flight: the bench measures a slot's three operations (the read and the two
+// switches) at about 7 ns, around arithmetic that waits on them, whether or
+// not the game's state is the default; in a frame other work overlaps them
+// (a profile put them at 1-3 ns). A switch around each of a frame's calls
+// instead would cost two a call.
 //
 // Only the SSE unit's state is switched: the plug-in's arithmetic is all
 // SSE2 (-mfpmath=sse), and the DLL holds no x87 instruction (a check of

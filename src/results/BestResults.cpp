@@ -14,7 +14,7 @@ Loaded LoadBestResults(List<BestResult>& results, ResultsSource& source, DebugOu
     source.SeekFromStart(kResultsHeaderSize);
     debugOut("set pointer");
     char sizeText[32];
-    debugOut(TextBuilder(sizeText).Add("size=").Add(static_cast<int>(sizeof(BestResult))));
+    debugOut(TextBuilder(sizeText).Add("size=").Add(static_cast<int>(sizeof(BestResult))).Text());
     for (;;) {
         BestResult record;
         uint32_t got = 0;

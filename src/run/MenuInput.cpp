@@ -10,6 +10,10 @@ int Wrap(int value, int step, int low, int high) {
     return value;
 }
 
+// The highlight, one row up or down. Not Wrap: up wraps only below the first
+// row and down only at or past the last, so a cursor left two or more rows
+// past the last (the rows it was drawn over are fewer now) steps up one row
+// at a time, where Wrap would send it to the first row.
 void MoveHighlight(int& cursor, bool up, int rowCount) {
     if (up) {
         if (--cursor < 0) cursor = rowCount - 1;

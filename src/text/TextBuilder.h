@@ -74,7 +74,6 @@ public:
     }
 
     const char* Text() const { return buffer_; }
-    operator const char*() const { return buffer_; }
     size_t Length() const { return length_; }
 
 private:

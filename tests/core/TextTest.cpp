@@ -71,15 +71,15 @@ TEST(TextBuilder, CutsAtTheBuffersEnd) {
 
 TEST(TextBuilder, Pieces) {
     char buffer[64];
-    EXPECT_STREQ(TextBuilder(buffer).Add("gravel.lsp", 6), "gravel");
-    EXPECT_STREQ(TextBuilder(buffer).Add("abc", 10), "abc");
-    EXPECT_STREQ(TextBuilder(buffer).Add("abc", 0), "");
-    EXPECT_STREQ(TextBuilder(buffer).Add(static_cast<const char*>(nullptr)), "(null)");
-    EXPECT_STREQ(TextBuilder(buffer).Add(0).Add(" ").Add(-7).Add(" ").Add(2147483647).Add(" ").Add(-2147483647 - 1),
+    EXPECT_STREQ(TextBuilder(buffer).Add("gravel.lsp", 6).Text(), "gravel");
+    EXPECT_STREQ(TextBuilder(buffer).Add("abc", 10).Text(), "abc");
+    EXPECT_STREQ(TextBuilder(buffer).Add("abc", 0).Text(), "");
+    EXPECT_STREQ(TextBuilder(buffer).Add(static_cast<const char*>(nullptr)).Text(), "(null)");
+    EXPECT_STREQ(TextBuilder(buffer).Add(0).Add(" ").Add(-7).Add(" ").Add(2147483647).Add(" ").Add(-2147483647 - 1).Text(),
                  "0 -7 2147483647 -2147483648");
-    EXPECT_STREQ(TextBuilder(buffer).Add(5, 2).Add(":").Add(0, 3).Add(":").Add(-5, 3).Add(":").Add(123, 2), "05:000:-05:123");
-    EXPECT_STREQ(TextBuilder(buffer).Add(4294967295u).Add(" ").Add(7u, 3), "4294967295 007");
-    EXPECT_STREQ(TextBuilder(buffer).Add("t=").AddTime(83.456f, true).Add("!"), "t=+01:23.456!");
+    EXPECT_STREQ(TextBuilder(buffer).Add(5, 2).Add(":").Add(0, 3).Add(":").Add(-5, 3).Add(":").Add(123, 2).Text(), "05:000:-05:123");
+    EXPECT_STREQ(TextBuilder(buffer).Add(4294967295u).Add(" ").Add(7u, 3).Text(), "4294967295 007");
+    EXPECT_STREQ(TextBuilder(buffer).Add("t=").AddTime(83.456f, true).Add("!").Text(), "t=+01:23.456!");
     TextBuilder built(buffer);
     EXPECT_EQ(built.Add("abc").Length(), 3u);
     EXPECT_EQ(built.Text(), buffer);

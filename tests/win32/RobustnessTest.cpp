@@ -42,7 +42,6 @@ TEST(Robustness, ManyObjectsReleaseEverything) {
         if (cycle % 1000 == 0) plugin->DrawMenuPage();
         Destroy(plugin);
     }
-    game.record = RecordingCalls();  // the recorder's own lines
     EXPECT_EQ(alloc::Live(), before);
 }
 
