@@ -10,13 +10,8 @@
 #   the DllMain of plugin/Entry.cpp, which does nothing. msvcrt.dll, which
 #   the DLL calls for its memory and string functions, starts itself.
 # - libgcc for what the compiler may call (64-bit division), statically.
-# - Windows XP SP3 and later: the PE version fields say 5.1.
-# - No SEH handler registered (NO_SEH), ASLR and DEP on.
-# - No time stamp, and nothing that nothing calls.
-set(TOLLVANE_DLL_LINK
-  -nostdlib -nostartfiles -Wl,--entry,_DllMain@12
-  -Wl,--major-os-version,5 -Wl,--minor-os-version,1
-  -Wl,--major-subsystem-version,5 -Wl,--minor-subsystem-version,1
-  -Wl,--no-seh -Wl,--dynamicbase -Wl,--nxcompat
-  -Wl,--no-insert-timestamp -Wl,--gc-sections)
+# - No SEH handler registered (NO_SEH).
+# - What every shipped program says of itself: tollvane_pe_fields
+#   (cmake/Rules.cmake).
+set(TOLLVANE_DLL_LINK -nostdlib -nostartfiles -Wl,--entry,_DllMain@12 -Wl,--no-seh)
 set(TOLLVANE_DLL_LIBRARIES msvcrt kernel32 gcc)

@@ -5,10 +5,13 @@
 set -u
 host=$1 script=$2
 shift 2
+roots=$(mktemp -d)
+trap 'rm -rf "$roots"' EXIT
 fail=0 count=0
 for case in "$@"; do
   dll=${case%:*} expected=${case##*:}
-  root=$(mktemp -d)
+  root=$roots/$count
+  mkdir "$root"
   WINEDEBUG=-all wine "$host" --temp-root "$(WINEDEBUG=-all winepath -w "$root")" "$dll" "$script" >/dev/null 2>&1
   status=$?
   left=$(ls -A "$root")
@@ -20,7 +23,6 @@ for case in "$@"; do
   else
     echo "ok: $(basename "$dll"): exit status $status, nothing left behind"
   fi
-  rm -rf "$root"
 done
 echo "$((count - fail)) passed, $fail failed"
 [ "$fail" -eq 0 ]

@@ -36,7 +36,8 @@ check "no access through fs: (no SEH frame)" not grep -q '%fs:' "$work/code"
 characteristics=$(awk '$1 == "DllCharacteristics" {print $2}' "$work/headers")
 check "NO_SEH, ASLR and DEP (DllCharacteristics $characteristics)" \
   test $((0x$characteristics & 0x540)) -eq $((0x540))
-check "read-only resources" sh -c "grep -q IMAGE_SCN_MEM_READ '$work/resources' && ! grep -q IMAGE_SCN_MEM_WRITE '$work/resources'"
+read_only() { grep -q IMAGE_SCN_MEM_READ "$1" && ! grep -q IMAGE_SCN_MEM_WRITE "$1"; }
+check "read-only resources" read_only "$work/resources"
 size=$(stat -c %s "$dll")
 check "$size bytes, at most $max" test "$size" -le "$max"
 
@@ -56,9 +57,8 @@ while read -r address size section; do
     sed -n '/^ *[0-9a-f]*:/p' >> "$work/pentium-code"
 done < "$work/pentium"
 sections=$(awk '{print $3}' "$work/pentium" | tr '\n' ' ')
-check "the factory, the entry point and the processor check are there ($sections)" \
-  sh -c "grep -q 'VNK_CreatePlugin' '$work/pentium' && grep -q 'DllMain' '$work/pentium' &&
-         grep -q 'ProcessorSuffices' '$work/pentium'"
+all_there() { grep -q VNK_CreatePlugin "$1" && grep -q DllMain "$1" && grep -q ProcessorSuffices "$1"; }
+check "the factory, the entry point and the processor check are there ($sections)" all_there "$work/pentium"
 check "they hold only the Pentium's instructions (no SSE, MMX or P6 instruction)" not grep -Eq \
   '%x?mm[0-9]|mxcsr|fence|prefetch|movnt|clflush|[[:space:]](f?cmov|fu?comip?|sysenter|sysexit)' \
   "$work/pentium-code"

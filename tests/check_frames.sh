@@ -18,8 +18,9 @@ result p 30.5 61 97.5
 results p
 SCRIPT
 WINEDEBUG=-all wine "$host" --frames "$(WINEDEBUG=-all winepath -w "$out/frames")" "$dll" "$out/script.host" >/dev/null
-fail=0
+fail=0 count=0
 check() {  # file, fixed text that must be in it
+  count=$((count + 1))
   if grep -qF -- "$2" "$out/frames/$1"; then echo "ok: $1 has $2"; else echo "FAILED: $1 lacks $2"; fail=$((fail + 1)); fi
 }
 ls "$out/frames"
@@ -31,6 +32,7 @@ check frame-0002-menu.svg 'fill="rgba(255,255,255,1)" xml:space="preserve">1) Br
 check frame-0002-menu.svg 'fill="rgba(0,255,0,1)" xml:space="preserve"> 00:00.000</text>'
 check frame-0003-results.svg 'fill="rgba(255,0,0,1)" xml:space="preserve">+00:01.500</text>'
 check frame-0003-results.svg 'fill="#ffbf3c" xml:space="preserve">Results Britain 1</text>'
+count=$((count + 1))
 [ "$(ls "$out/frames" | wc -l)" -eq 3 ] || { echo "FAILED: expected 3 frames"; fail=$((fail + 1)); }
-echo "$((9 - fail)) passed, $fail failed"
+echo "$((count - fail)) passed, $fail failed"
 [ $fail -eq 0 ]

@@ -5,7 +5,8 @@
 
 // Null where the processor lacks SSE2, as where there is no storage: the
 // game then runs without the plug-in rather than fault in its first page.
-extern "C" __declspec(dllexport) PluginInterface* __cdecl VNK_CreatePlugin(GameInterface* game) {
+// Exported by its plain name as the module's one export (Tollvane.def).
+extern "C" PluginInterface* __cdecl VNK_CreatePlugin(GameInterface* game) {
     if (!ProcessorSuffices()) return nullptr;
     return TrainingPlugin::Create(game);
 }

@@ -78,20 +78,33 @@ void LeaveTempDir() {
     tempRoot[0] = '\0';
 }
 
+namespace {
+
+// The path an action names, or null after reporting that it names none.
+const char* PathOf(char* cursor, const char* verb) {
+    const char* path = NextWord(&cursor);
+    if (!path) report::Fail(kBadScript, "%s needs a path", verb);
+    return path;
+}
+
+}  // namespace
+
 void ChangeFolder(char* cursor, const char* verb) {
-    char* path = NextWord(&cursor);
-    if (!path) return report::Fail(kBadScript, "%s needs a path", verb);
-    bool ok;
-    if (verb[0] == 'c') {
-        ok = SetCurrentDirectoryA(path) != 0;
-    } else if (verb[0] == 'm') {
-        ok = _mkdir(path) == 0;
-    } else {
-        FILE* file = fopen(path, "ab");
-        ok = file != nullptr;
-        if (file) fclose(file);
-    }
-    if (!ok) report::Fail(kBadScript, "%s %s failed", verb, path);
+    const char* path = PathOf(cursor, verb);
+    if (path && !SetCurrentDirectoryA(path)) report::Fail(kBadScript, "%s %s failed", verb, path);
+}
+
+void MakeFolder(char* cursor, const char* verb) {
+    const char* path = PathOf(cursor, verb);
+    if (path && _mkdir(path) != 0) report::Fail(kBadScript, "%s %s failed", verb, path);
+}
+
+void TouchFile(char* cursor, const char* verb) {
+    const char* path = PathOf(cursor, verb);
+    if (!path) return;
+    FILE* file = fopen(path, "ab");
+    if (!file) return report::Fail(kBadScript, "%s %s failed", verb, path);
+    fclose(file);
 }
 
 // Header, the records given, then an end record. The game's own bytes of

@@ -12,7 +12,9 @@ void MakeTempDir();
 void LeaveTempDir();  // removes the temporary folder, if there is one and it is not kept
 
 // The actions; each reports its own failures. `cursor` holds the line's words.
-void ChangeFolder(char* cursor, const char* verb);  // cd, mkdir, touch
+void ChangeFolder(char* cursor, const char* verb);  // cd PATH
+void MakeFolder(char* cursor, const char* verb);    // mkdir PATH
+void TouchFile(char* cursor, const char* verb);     // touch PATH: made empty if missing
 void WriteBestFile(char* cursor);                  // bestfile PATH ID S1 S2 T ...
 
 }  // namespace fixtures

@@ -11,7 +11,6 @@ namespace {
 
 constexpr unsigned kHostMxcsr = 0x1F80;
 constexpr unsigned kHostX87 = 0x027F;  // 53-bit precision, round to nearest, all masked
-constexpr unsigned kMxcsrFlags = 0x3F;
 
 bool active = false;
 unsigned gameMxcsr = kHostMxcsr;
@@ -43,12 +42,14 @@ void Set(unsigned mxcsr, unsigned x87) {
     SetX87(x87);
 }
 
-// Whether the state in force is the game's, status flags aside.
+// Whether the state in force is exactly the game's, MXCSR's status flags
+// included: the plug-in's own arithmetic runs in its own state, so none of
+// its flags may reach the game's.
 void Check(const char* where) {
     const unsigned mxcsr = ReadMxcsr();
     const unsigned x87 = ReadX87();
     Set(kHostMxcsr, kHostX87);
-    if ((mxcsr & ~kMxcsrFlags) != (gameMxcsr & ~kMxcsrFlags) || x87 != gameX87)
+    if (mxcsr != gameMxcsr || x87 != gameX87)
         report::Fail(kCheckFailed, "%s: MXCSR 0x%04X and x87 0x%04X, not the game's 0x%04X and 0x%04X", where, mxcsr,
                      x87, gameMxcsr, gameX87);
 }

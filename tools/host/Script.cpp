@@ -289,8 +289,8 @@ enum Kind {
 struct Verb {
     const char* name;
     Kind kind;
-    void (*files)(char* cursor, const char* verb);
-    void (*onObject)(Object& object, char* cursor);
+    void (*withoutObject)(char* cursor, const char* verb);  // kUnlogged and kFiles
+    void (*onObject)(Object& object, char* cursor);         // kOnObject
 };
 
 void ExpectBlock(char*, const char*) { report::CheckExpectBlock(ReadLine); }
@@ -311,8 +311,8 @@ const Verb kVerbs[] = {
     {"echo", kUnlogged, Echo, nullptr},
     {"tempdir", kFiles, TempDir, nullptr},
     {"cd", kFiles, fixtures::ChangeFolder, nullptr},
-    {"mkdir", kFiles, fixtures::ChangeFolder, nullptr},
-    {"touch", kFiles, fixtures::ChangeFolder, nullptr},
+    {"mkdir", kFiles, fixtures::MakeFolder, nullptr},
+    {"touch", kFiles, fixtures::TouchFile, nullptr},
     {"bestfile", kFiles, BestFile, nullptr},
     {"allocation-sweep", kFiles, AllocationSweep, nullptr},
     {"unload-cycles", kFiles, UnloadCycles, nullptr},
@@ -340,16 +340,16 @@ void RunAction(char* line) {
     const Verb* verb = nullptr;
     for (const Verb& v : kVerbs)
         if (strcmp(v.name, word) == 0) verb = &v;
-    if (verb && verb->kind == kUnlogged) return verb->files(cursor, word);
+    if (verb && verb->kind == kUnlogged) return verb->withoutObject(cursor, word);
 
     report::BeginAction(copy);
-    if (verb && verb->kind == kFiles) return verb->files(cursor, word);
+    if (!verb) return report::Fail(kBadScript, "unknown action '%s'", word);
+    if (verb->kind == kFiles) return verb->withoutObject(cursor, word);
     char* name = NextWord(&cursor);
     if (!name) return report::Fail(kBadScript, "'%s' needs an object name", word);
-    if (verb && verb->kind == kCreates) return Create(name, cursor);
+    if (verb->kind == kCreates) return Create(name, cursor);
     Object* object = FindObject(name);
     if (!object) return;
-    if (!verb) return report::Fail(kBadScript, "unknown action '%s'", word);
     verb->onObject(*object, cursor);
 }
 

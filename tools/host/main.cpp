@@ -51,8 +51,12 @@ int main(int argc, char** argv) {
     setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     report::OnExit(fixtures::LeaveTempDir);
     int arg = 1;
-    for (; arg + 1 < argc && strncmp(argv[arg], "--", 2) == 0; arg += 2) {
+    for (; arg < argc && strncmp(argv[arg], "--", 2) == 0; arg += 2) {
         long skew = 0;
+        if (arg + 1 >= argc) {  // an option without its value
+            fprintf(stderr, "%s", kUsage);
+            return kBadScript;
+        }
         if (strcmp(argv[arg], "--frames") == 0) {
             Frames().SetFolder(argv[arg + 1]);
         } else if (strcmp(argv[arg], "--stack-skew") == 0 && ParseInt(argv[arg + 1], &skew) && skew >= 0 &&
