@@ -13,15 +13,7 @@
 #   check_dll.sh DLL MAP MAX_BYTES
 set -u
 dll=$1 map=$2 max=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail=0 count=0
-check() {  # description, then a command that succeeds when it holds
-  what=$1; shift
-  count=$((count + 1))
-  if "$@" >"$work/out" 2>&1; then echo "ok: $what"; else echo "FAILED: $what"; cat "$work/out"; fail=$((fail + 1)); fi
-}
-not() { ! "$@"; }
+. "$(dirname "$0")/checks.sh"
 i686-w64-mingw32-objdump -p "$dll" > "$work/headers"
 i686-w64-mingw32-objdump -d "$dll" > "$work/code"
 llvm-readobj --sections "$dll" | sed -n '/Name: .rsrc/,/^  }/p' > "$work/resources"
@@ -69,5 +61,4 @@ first_call=$(i686-w64-mingw32-objdump -d --start-address="$1" --stop-address=$((
              awk '$0 ~ /[[:space:]]call[[:space:]]/ {print $NF; exit}')
 check "the factory calls the processor check first (call $first_call, the check at $check_address)" \
   test "$((first_call))" -eq "$((check_address))"
-echo "$((count - fail)) passed, $fail failed"
-[ "$fail" -eq 0 ]
+summary

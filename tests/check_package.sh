@@ -6,14 +6,7 @@
 #   check_package.sh SOURCE_ROOT BUILT_DLL VERSION
 set -u
 root=$1 built=$2 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail=0 count=0
-check() {  # description, command...
-  what=$1; shift
-  count=$((count + 1))
-  if "$@" >/dev/null 2>&1; then echo "ok: $what"; else echo "FAILED: $what"; fail=$((fail + 1)); fi
-}
+. "$(dirname "$0")/checks.sh"
 TOLLVANE_PACKAGE_BUILD=$work/build TOLLVANE_DIST=$work/dist "$root/scripts/package" >"$work/log" 2>&1 ||
   { cat "$work/log"; echo "0 passed, 1 failed"; exit 1; }
 zip=$work/dist/Tollvane-$version-win32.zip
@@ -41,5 +34,4 @@ echo stray > "$work/dist/stray.txt"
 TOLLVANE_PACKAGE_BUILD=$work/build TOLLVANE_DIST=$work/dist "$root/scripts/package" >"$work/log" 2>&1
 check "a second run empties the folder the first made (exit $?)" \
   sh -c "[ ! -e '$work/dist/stray.txt' ] && cd '$work/dist' && sha256sum -c 'Tollvane-$version-win32.zip.sha256'"
-echo "$((count - fail)) passed, $fail failed"
-[ "$fail" -eq 0 ]
+summary

@@ -13,14 +13,7 @@
 #   check_pe.sh FILE MAP EXPECTED_IMPORTS CC [UNDECLARED]
 set -u
 file=$1 map=$2 expected=$3 cc=$4 undeclared=${5:-/dev/null}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail=0 count=0
-check() {  # description, then a command that succeeds when it holds
-  what=$1; shift
-  count=$((count + 1))
-  if "$@" >"$work/out" 2>&1; then echo "ok: $what"; else echo "FAILED: $what"; cat "$work/out"; fail=$((fail + 1)); fi
-}
+. "$(dirname "$0")/checks.sh"
 i686-w64-mingw32-objdump -p "$file" > "$work/headers"
 llvm-readobj --coff-imports "$file" | awk '/Name:/ {dll=$2} /Symbol:/ {print dll, $2}' | sort > "$work/imports"
 grep -v '^#' "$undeclared" > "$work/undeclared" || true
@@ -52,11 +45,9 @@ check "imports none of the forbidden functions${found:+ (found:$found)}" test -z
 } > "$work/probe.c"
 check "every import exists on Windows XP SP3" \
   "$cc" -D_WIN32_WINNT=0x0501 -DWINVER=0x0501 -D__MSVCRT_VERSION__=0x0700 -Werror -c "$work/probe.c" -o "$work/probe.o"
-not() { ! "$@"; }
 field() { awk -v name="$1" '$1 == name {print $2}' "$work/headers"; }
 version="$(field MajorOSystemVersion).$(field MinorOSystemVersion) $(field MajorSubsystemVersion).$(field MinorSubsystemVersion)"
 check "Windows 5.1 in the version fields (system and subsystem: $version)" test "$version" = "5.1 5.1"
 check "no thread library and no C++ runtime in the linker map" \
   not grep -Eq 'winpthread|libpthread|libstdc\+\+|libsupc\+\+|__cxa_allocate_exception' "$map"
-echo "$((count - fail)) passed, $fail failed"
-[ "$fail" -eq 0 ]
+summary
