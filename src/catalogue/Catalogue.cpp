@@ -3,7 +3,7 @@
 namespace {
 
 struct RallyRow {
-    const char* country;
+    char country[kNameSlot];
     int stageIds[kMaxStages];
     int stageCount;
 };
@@ -20,7 +20,7 @@ const RallyRow kRallies[] = {
 // Stage titles of our own: the rally's country and the stage's number in it.
 struct StageName {
     int stageId;
-    const char* title;
+    char title[kNameSlot];
 };
 
 const StageName kStageTitles[] = {
@@ -39,14 +39,10 @@ const StageName kStageTitles[] = {
     {71, "Britain 7"},
 };
 
-const char* const kCarTitles[kCarSlots] = {"Car 1", "Car 2", "Car 3", "Car 4",
-                                           "Car 5", "Car 6", "Car 7", "Car 8"};
+const char kCarTitles[kCarSlots][kNameSlot] = {"Car 1", "Car 2", "Car 3", "Car 4",
+                                               "Car 5", "Car 6", "Car 7", "Car 8"};
 
-const char* const kTyreNames[kTyreCodes] = {
-    "Tarmac dry", "Tarmac intermediate", "Tarmac wet", "Gravel dry",
-    "Gravel intermediate", "Gravel wet", "Snow"};
 
-const char* const kWeatherNames[kWeatherCodes] = {"Dry", "Random", "Wet"};
 
 }  // namespace
 
@@ -74,10 +70,3 @@ const char* CarTitle(int slot) {
     return slot >= 0 && slot < kCarSlots ? kCarTitles[slot] : nullptr;
 }
 
-const char* TyreName(int code) {
-    return code >= 0 && code < kTyreCodes ? kTyreNames[code] : "?";
-}
-
-const char* WeatherName(int code) {
-    return code >= 0 && code < kWeatherCodes ? kWeatherNames[code] : "?";
-}

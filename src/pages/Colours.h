@@ -7,10 +7,8 @@ void SetWhite(Game& game) {
     game.SetTextColour(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
+// One call either way, its red and green channels chosen without a branch.
 template <class Game>
-void SetDifferenceColour(Game& game, bool slower) {
-    if (slower)
-        game.SetTextColour(1.0f, 0.0f, 0.0f, 1.0f);
-    else
-        game.SetTextColour(0.0f, 1.0f, 0.0f, 1.0f);
+__attribute__((always_inline)) inline void SetDifferenceColour(Game& game, bool slower) {
+    game.SetTextColour(slower ? 1.0f : 0.0f, slower ? 0.0f : 1.0f, 0.0f, 1.0f);
 }

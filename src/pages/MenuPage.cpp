@@ -1,55 +1,60 @@
 #include "MenuPage.h"
 
+#include "text/Put.h"
 #include "text/TextBuilder.h"
 
+// Every text here but the setup row is composed of literals, names, numbers
+// and time texts, and so is short by its pieces: the longest, the first row,
+// writes at most 10 + 16 + 2 + 11 + 4 + 11 + 2 bytes of its 256 (a name's
+// piece is written whole). They are put without a check of room (text/Put.h);
+// the setup row's label comes from a file name, and TextBuilder cuts it.
 namespace {
 
-const char* RowText(const TrainingState& state, const RallyEntry& rally, int row, char (&text)[kRowTextSize]) {
-    TextBuilder builder(text);
-    switch (row) {
-    case kContinueRow:
-        if (IsComplete(rally)) return "Finish";
-        return builder.Add("Continue: ")
-            .Add(rally.stages[state.stageCursor].title)
-            .Add(" (")
-            .Add(state.stageCursor + 1)
-            .Add(" of ")
-            .Add(rally.stages.Count())
-            .Add(")")
-            .Text();
-    case kCarRow: return builder.Add("Car: ").Add(state.cars[state.carIndex].title).Text();
-    case kWeatherRow: return builder.Add("Weather: ").Add(WeatherName(state.weather)).Text();
-    case kTyreRow: return builder.Add("Tyres: ").Add(TyreName(state.tyre)).Text();
-    case kSetupRow: {
-        char label[kLabelSize];
-        return builder.Add("Setup: ").Add(SetupLabel(state.cars[state.carIndex], label)).Text();
-    }
-    case kResetRow: return "Reset Times";
-    default: return builder.Add("Leave ").Add(rally.country).Text();
-    }
+const char* ContinueRow(const TrainingState& state, const RallyEntry& rally, char (&text)[kRowTextSize]) {
+    if (IsComplete(rally)) return "Finish";
+    char* out = PutLiteral(text, "Continue: ");
+    out = PutName(out, rally.stages[state.stageCursor].title);
+    out = PutLiteral(out, " (");
+    out = PutNumber(out, static_cast<unsigned>(state.stageCursor + 1));
+    out = PutLiteral(out, " of ");
+    out = PutNumber(out, static_cast<unsigned>(rally.stages.Count()));
+    PutLiteral(out, ")");
+    return text;
 }
 
-// One row of the stage table; adds the stage's difference to `sum`.
-void PrepareStage(const TrainingState& state, const StageEntry& stage, int index, float& sum, MenuView::Stage& view) {
-    view.numberAndTitle = TextBuilder(view.texts[0]).Add(index + 1).Add(") ").Add(stage.title).Text();
-    TextBuilder time(view.texts[1]);
-    if (DidNotFinish(stage))
-        time.Add("DNF");
-    else
-        time.AddTime(stage.stageTime, false);
-    view.timeAndWeather = time.Add("  (").Add(WeatherName(stage.weatherUsed)).Add(")").Text();
+// A literal, then a name.
+template <size_t N>
+const char* Labelled(char (&text)[kRowTextSize], const char (&label)[N], const char* name) {
+    PutName(PutLiteral(text, label), name);
+    return text;
+}
+
+// One row of the stage table; adds the stage's difference to `sum`. True
+// when the stage was not finished.
+bool PrepareStage(const TrainingState& state, const StageEntry& stage, int index, float& sum, MenuView::Stage& view) {
+    char* out = view.texts[0];
+    out = PutNumber(out, static_cast<unsigned>(index + 1));
+    PutName(PutLiteral(out, ") "), stage.title);
+    view.numberAndTitle = view.texts[0];
+    out = view.texts[1];
+    const bool dnf = DidNotFinish(stage);
+    out = dnf ? PutLiteral(out, "DNF") : PutTime(out, stage.stageTime, false);
+    out = PutName(PutLiteral(out, "  ("), WeatherName(stage.weatherUsed));
+    PutLiteral(out, ")");
+    view.timeAndWeather = view.texts[1];
     const BestResult* best = FindBestResult(state.bestResults, stage.stageId);
     if (!best) {
         view.third = MenuView::Stage::kNone;
     } else if (stage.stageTime == 0.0f) {  // no result yet, or did not finish: the personal best itself
         view.third = MenuView::Stage::kBest;
-        FormatTime(view.thirdText, best->stageTime, false);
+        PutTime(view.thirdText, best->stageTime, false);
     } else {
         const double difference = static_cast<double>(stage.stageTime) - static_cast<double>(best->stageTime);
         sum = static_cast<float>(static_cast<double>(sum) + difference);
         view.third = difference > 0.0 ? MenuView::Stage::kSlower : MenuView::Stage::kNotSlower;
-        FormatTime(view.thirdText, static_cast<float>(difference), true);
+        PutTime(view.thirdText, static_cast<float>(difference), true);
     }
+    return dnf;
 }
 
 }  // namespace
@@ -61,16 +66,21 @@ void PrepareMenuView(TrainingState& state, MenuView& view) {
     }
     state.rowCount = kRallyMenuRows;
     const RallyEntry& rally = state.rallies[state.rallyIndex];
-    view.heading = TextBuilder(view.texts[0]).Add("Rally ").Add(rally.country).Text();
-    for (int row = 0; row < kRallyMenuRows; ++row) view.rows[row] = RowText(state, rally, row, view.texts[row + 1]);
+    view.heading = Labelled(view.texts[0], "Rally ", rally.country);
+    char(&texts)[kRallyMenuRows + 1][kRowTextSize] = view.texts;
+    const CarEntry& car = state.cars[state.carIndex];
+    view.rows[kContinueRow] = ContinueRow(state, rally, texts[1 + kContinueRow]);
+    view.rows[kCarRow] = Labelled(texts[1 + kCarRow], "Car: ", car.title);
+    view.rows[kWeatherRow] = Labelled(texts[1 + kWeatherRow], "Weather: ", WeatherName(state.weather));
+    view.rows[kTyreRow] = Labelled(texts[1 + kTyreRow], "Tyres: ", TyreName(state.tyre));
+    char label[kLabelSize];
+    view.rows[kSetupRow] = TextBuilder(texts[1 + kSetupRow]).Add("Setup: ").Add(SetupLabel(car, label)).Text();
+    view.rows[kResetRow] = "Reset Times";
+    view.rows[kLeaveRow] = Labelled(texts[1 + kLeaveRow], "Leave ", rally.country);
     float sum = 0.0f;
     bool dnf = false;
     view.stageCount = rally.stages.Count() < kMaxStages ? rally.stages.Count() : kMaxStages;
-    for (int j = 0; j < view.stageCount; ++j) {
-        const StageEntry& stage = rally.stages[j];
-        dnf = dnf || DidNotFinish(stage);
-        PrepareStage(state, stage, j, sum, view.stages[j]);
-    }
+    for (int j = 0; j < view.stageCount; ++j) dnf |= PrepareStage(state, rally.stages[j], j, sum, view.stages[j]);
     view.total = dnf ? "DNF" : FormatTime(view.totalText, rally.totalTime, false);
     view.sumSlower = sum > 0.0f;
     FormatTime(view.sum, sum, true);

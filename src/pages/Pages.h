@@ -1,8 +1,7 @@
 // The plug-in's two pages, drawn whole on every call, in two steps. Prepare
 // derives from the state everything a frame shows that takes arithmetic:
-// every composed text (with TextBuilder, into the fixed texts of a view on
-// the stack, at most 255 characters each) and every choice of colour and of
-// what to draw. Draw then makes the frame's calls on the game from the view
+// every composed text (into the fixed texts of a view on the stack, at most
+// 255 characters each) and every choice of colour and of what to draw. Draw then makes the frame's calls on the game from the view
 // and the state, with no arithmetic that a floating-point state could change
 // (positions are small whole numbers), so that the slot can prepare in the
 // plug-in's floating-point state and draw in the game's (plugin/FloatState.h).

@@ -1,6 +1,6 @@
 #include "ResultsPage.h"
 
-#include "text/TextBuilder.h"
+#include "text/Put.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ void PrepareResultsView(const TrainingState& state, ResultsView& view) {
         view.heading = "Results";
         return;
     }
-    view.heading = TextBuilder(view.headingText).Add("Results ").Add(stage->title).Text();
+    PutName(PutLiteral(view.headingText, "Results "), stage->title);  // 8 + 16 bytes at most
+    view.heading = view.headingText;
     if (DidNotFinish(*stage)) {
         view.kind = ResultsView::kDidNotFinish;
         return;

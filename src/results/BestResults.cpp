@@ -29,9 +29,3 @@ Loaded LoadBestResults(List<BestResult>& results, ResultsSource& source, DebugOu
     }
     return Loaded::kRead;
 }
-
-const BestResult* FindBestResult(const List<BestResult>& results, int stageId) {
-    for (const BestResult& record : results)
-        if (record.stageId == stageId) return &record;
-    return nullptr;
-}

@@ -7,16 +7,80 @@
 // Magnitudes of 2^32 milliseconds and above, and infinities, carry no fields
 // and give the sign text followed by "**:**.***".
 // The arithmetic is the floating point's: it assumes the default state
-// (rounding to nearest, denormals kept), in which its products are exact.
+// (rounding to nearest, denormals kept), in which its product is exact.
+// Inline: a menu frame makes sixteen of them.
 #pragma once
+
+#include <stdint.h>
+#include <string.h>
+
+#include "Put.h"
 
 constexpr int kTimeTextSize = 32;   // the time text of the pages
 constexpr int kMinTimeBuffer = 20;  // the longest text, 19 characters, and its terminator
 
-// Writes the text into `buffer` (at least kMinTimeBuffer characters) and
-// returns `buffer`.
-char* FormatTime(char* buffer, float seconds, bool showSign);
+namespace timetext {
 
-// The same text written at `out` (room for kMinTimeBuffer characters);
-// returns where its terminator stands.
-char* PutTime(char* out, float seconds, bool showSign);
+// The two digits of every number below 100, in order.
+inline constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline char* PutPair(char* out, uint32_t value) {  // value < 100
+    memcpy(out, kPairs + 2 * value, 2);
+    return out + 2;
+}
+
+// Three digits or more: 100 minutes and above, out of the common path.
+char* PutLongMinutes(char* out, uint32_t minutes);
+
+}  // namespace timetext
+
+// The time text written at `out` (room for kMinTimeBuffer characters), as
+// the writers of Put.h write.
+//
+// The products are exact in double: the float carries 24 significant bits,
+// 1000 carries 7 and the minutes factor (the float nearest 1/60) 24, so
+// truncating them truncates the exact values, with no rounding in between.
+// The three conversions are independent of each other; the seconds and the
+// milliseconds are then what the whole seconds and the minutes leave over.
+// Below 2^32 milliseconds the whole seconds and the minutes fit a signed
+// 32-bit conversion; the millisecond count may not, so it is converted in
+// two halves.
+__attribute__((always_inline)) inline char* PutTime(char* out, float seconds, bool showSign) {
+    using namespace timetext;
+    double a;
+    if (seconds > 0.0f) {
+        if (showSign) *out++ = '+';
+        a = static_cast<double>(seconds);
+    } else if (seconds < 0.0f) {
+        *out++ = '-';
+        a = -static_cast<double>(seconds);
+    } else {  // zero of either sign, or NaN
+        return showSign ? PutLiteral(out, " 00:00.000") : PutLiteral(out, "--:--.---");
+    }
+    const double product = a * 1000.0;
+    if (!(product < 4294967296.0)) return PutLiteral(out, "**:**.***");  // infinities too
+    const uint32_t milliseconds =
+        product < 2147483648.0 ? static_cast<uint32_t>(static_cast<int32_t>(product))
+                               : static_cast<uint32_t>(static_cast<int32_t>(product - 2147483648.0)) + 0x80000000u;
+    const uint32_t whole = static_cast<uint32_t>(static_cast<int32_t>(a));
+    const uint32_t minutes = static_cast<uint32_t>(static_cast<int32_t>(a * static_cast<double>(0.016666668f)));
+    const uint32_t field = milliseconds - 1000 * whole;
+    out = minutes < 100 ? PutPair(out, minutes) : PutLongMinutes(out, minutes);
+    out[0] = ':';
+    PutPair(out + 1, whole - 60 * minutes);
+    out[3] = '.';
+    out[4] = static_cast<char>('0' + field / 100);
+    PutPair(out + 5, field % 100);
+    out[7] = '\0';
+    return out + 7;
+}
+
+// The same text written into `buffer` (at least kMinTimeBuffer characters);
+// returns `buffer`.
+__attribute__((always_inline)) inline char* FormatTime(char* buffer, float seconds, bool showSign) {
+    PutTime(buffer, seconds, showSign);
+    return buffer;
+}

@@ -1,14 +1,16 @@
 // TextBuilder: builds a text piece by piece into the caller's fixed buffer,
+// for texts whose pieces do not bound their length (a file name, a path),
 // so that code reads like the text it makes:
 //
-//   TextBuilder(row).Add("Continue: ").Add(title).Add(" (").Add(n).Add(" of ").Add(count).Add(")")
+//   TextBuilder(path).Add("SavedGames\\").Add(name)
 //
 // The buffer is always terminated (for a size above 0) and never written
 // past: what does not fit is cut at size - 1 characters, where a bounded
 // formatted print of the same text would cut it; later pieces are then
 // dropped. A buffer of size 0 is left untouched. Nothing is allocated.
-// The pieces of a frame are short, so everything here is inline and copies
-// byte by byte; a literal is copied with its length known at compile time.
+// Everything here is inline; a literal is copied with its length known at
+// compile time, any other text byte by byte. (Texts that their pieces bound
+// are put without checks: Put.h.)
 #pragma once
 
 #include <stddef.h>

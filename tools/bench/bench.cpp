@@ -2,6 +2,12 @@
 // floor, and what construction costs as the game's files grow. A command,
 // not a test:
 //   bench.exe [Tollvane.dll]     (by default the DLL of the build: ../Tollvane.dll)
+//   bench.exe --records [Tollvane.dll]
+//                                the menu frame against the number of
+//                                personal-best records, the rally's last
+//   bench.exe --loop menu|results COUNT [Tollvane.dll]
+//                                COUNT steady frames of one page and
+//                                nothing else: a run for a profiler
 // The DLL is loaded and driven through its export and slots, as the game
 // drives it.
 // The floor is the same sequence of game calls as a frame makes, with the
@@ -26,6 +32,7 @@
 #include <xmmintrin.h>
 
 #include "FloorGame.h"
+#include "catalogue/Catalogue.h"
 #include "plugin/GameInterface.h"
 #include "plugin/PluginInterface.h"
 #include "results/BestResults.h"
@@ -33,7 +40,7 @@
 #include "support/Records.h"
 #include "support/TempFolder.h"
 #include "text/FormatTime.h"
-#include "text/TextBuilder.h"
+#include "text/Put.h"
 #include "win32/Adapters.h"
 
 
@@ -147,39 +154,90 @@ double ChangeAndFrame(PluginInterface& plugin, void (PluginInterface::*draw)(), 
     });
 }
 
+// The personal bests of Great Britain's seven stages, after `others` records
+// of ids in no rally: the lookup's worst case.
+void WriteBests(const TempFolder& folder, long others) {
+    std::string bests = HeaderBytes();
+    for (long k = 0; k < others; ++k) bests += Bytes(BestRecord(static_cast<int>(1000 + k), 30.0f, 60.0f, 90.0f));
+    for (int id : {20, 21, 22, 23, 24, 25, 71}) bests += Bytes(BestRecord(id, 30.5f, 61.25f, 95.125f));
+    folder.WriteFile("pfresult.rst", bests + std::string(52, '\0'));
+}
+
+const long kRepeats = 100000;
+
+// A page and its floor: its frame's calls replayed with prepared texts.
+struct Page {
+    const char* name;
+    void (PluginInterface::*draw)();
+    long long calls;
+    double floor;
+};
+
+void MeasureFloor(Page& page) {
+    FakeGame recorder;
+    PluginInterface* recorded = g_create(&recorder);
+    if (!recorded) throw std::runtime_error("the plug-in was not built");
+    Prepare(*recorded);
+    recorder.record.Clear();
+    (recorded->*page.draw)();
+    const std::vector<GameCall> frame = recorder.record.made;
+    Destroy(recorded);
+    page.calls = static_cast<long long>(frame.size());
+    if (!SetFloor(frame)) throw std::runtime_error("a frame too large for the floor");
+    page.floor = Timed(kRepeats, page.calls, [&] { RunFloor(); });
+}
+
+// The steady menu frame as the personal-best file grows: the lookup of each
+// stage is a scan in file order, here past every other record.
+int Records(const char* dll) {
+    g_create = LoadPlugin(dll);
+    std::printf("Tollvane benchmark: the menu frame against the personal-best records (best of 5 rounds)\n\n");
+    TempFolder folder;
+    WriteBests(folder, 0);
+    Page menu = {"menu page", &PluginInterface::DrawMenuPage, 0, 0};
+    MeasureFloor(menu);
+    std::printf("%-34s %5s %9s %9s %7s\n", "", "calls", "floor ns", "frame ns", "ratio");
+    for (long records : {7L, 100L, 1000L, 10000L}) {
+        WriteBests(folder, records - 7);
+        PluginInterface* plugin = g_create(&CountingGame());
+        if (!plugin) return 1;
+        Prepare(*plugin);
+        char name[64];
+        std::snprintf(name, sizeof name, "menu page, %ld personal bests", records);
+        Line(name, menu.calls, menu.floor,
+             Timed(records >= 10000 ? kRepeats / 100 : kRepeats, menu.calls, [&] { plugin->DrawMenuPage(); }));
+        Destroy(plugin);
+    }
+    return 0;
+}
+
+// COUNT steady frames of one page, for a profiler to sample.
+int Loop(const char* page, long count, const char* dll) {
+    g_create = LoadPlugin(dll);
+    TempFolder folder;
+    WriteBests(folder, 0);
+    PluginInterface* plugin = g_create(&CountingGame());
+    if (!plugin) return 1;
+    Prepare(*plugin);
+    const bool menu = std::strcmp(page, "menu") == 0;
+    for (long i = 0; i < count; ++i) menu ? plugin->DrawMenuPage() : plugin->DrawResultsPage();
+    Destroy(plugin);
+    return 0;
+}
+
 int Run(const char* dll) {
     g_create = LoadPlugin(dll);
     std::printf("Tollvane benchmark (best of 5 rounds)\n\n");
     TempFolder folder;
     for (const char* name : {"0_gravel.lsp", "0_tarmac.lsp", "0_snow.lsp"}) folder.WriteFile(name);
-    std::string bests = HeaderBytes();
-    for (int id : {20, 21, 22, 23, 24, 25, 71}) bests += Bytes(BestRecord(id, 30.5f, 61.25f, 95.125f));
-    folder.WriteFile("pfresult.rst", bests + std::string(52, '\0'));
-    FakeGame recorder;
+    WriteBests(folder, 0);
     PluginInterface* plugin = g_create(&CountingGame());
-    PluginInterface* recorded = g_create(&recorder);
-    if (!plugin || !recorded) return 1;
+    if (!plugin) return 1;
     Prepare(*plugin);
-    Prepare(*recorded);
 
-    // The floor of each page: its frame's calls replayed with prepared texts.
-    struct Page {
-        const char* name;
-        void (PluginInterface::*draw)();
-        long long calls;
-        double floor;
-    };
     Page menu = {"menu page (rally menu, 7 stages)", &PluginInterface::DrawMenuPage, 0, 0};
     Page results = {"results page", &PluginInterface::DrawResultsPage, 0, 0};
-    const long kRepeats = 100000;
-    for (Page* page : {&menu, &results}) {
-        recorder.record.Clear();
-        (recorded->*page->draw)();
-        const std::vector<GameCall> frame = recorder.record.made;
-        page->calls = static_cast<long long>(frame.size());
-        if (!SetFloor(frame)) throw std::runtime_error("a frame too large for the floor");
-        page->floor = Timed(kRepeats, page->calls, [&] { RunFloor(); });
-    }
+    for (Page* page : {&menu, &results}) MeasureFloor(*page);
 
     std::printf("frames: the same page drawn again (steady), or a change and the frame after it;\n"
                 "the floor: the frame's own calls, replayed with every text prepared\n");
@@ -231,12 +289,14 @@ int Run(const char* dll) {
     volatile float seconds = 95.125f;
     volatile int number = 3;
     volatile char sink = 0;
-    const char* volatile title = "Britain 3";
+    static const char kTitle[kNameSlot] = "Britain 3";  // a name in its slot, as the catalogue's
+    const char* volatile title = kTitle;
     const double compose = NanosecondsPer(200000, [&] {
-        sink = TextBuilder(text).Add(number).Add(") ").Add(title).Text()[0];
+        PutName(PutLiteral(PutNumber(text, static_cast<unsigned>(number)), ") "), title);
+        sink = text[0];
     });
     const double formatTime = NanosecondsPer(200000, [&] { sink = FormatTime(time, seconds, true)[0]; });
-    std::printf("\none row text (TextBuilder)               %6.0f ns\n", compose);
+    std::printf("\none stage title text (number, title)    %6.0f ns\n", compose);
     std::printf("one FormatTime                           %6.0f ns\n", formatTime);
     // What a slot's floating-point switches cost (plugin/FloatState.h): the
     // read of the game's state, the switch to the default and the one back,
@@ -257,7 +317,6 @@ int Run(const char* dll) {
     }
     std::printf("\n");
     Destroy(plugin);
-    Destroy(recorded);
 
     // Construction as the files grow.
     for (long records : {0L, 1000L, 100000L}) {
@@ -292,6 +351,9 @@ int Run(const char* dll) {
 
 int main(int argc, char** argv) {
     try {
+        if (argc > 1 && std::strcmp(argv[1], "--records") == 0) return Records(argc > 2 ? argv[2] : nullptr);
+        if (argc > 3 && std::strcmp(argv[1], "--loop") == 0)
+            return Loop(argv[2], std::atol(argv[3]), argc > 4 ? argv[4] : nullptr);
         return Run(argc > 1 ? argv[1] : nullptr);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
