@@ -4,9 +4,22 @@
 #include <cstring>
 
 #include "catalogue/Catalogue.h"
+#include "text/FormatTime.h"
 #include "text/TextBuilder.h"
 
 namespace {
+
+// `magnitude` in decimal at `out` (room for 21 characters): what 32 bits
+// hold by PutNumber; above, the part above the last nine digits first, then
+// those nine (PutNumber's text of them plus 10^9, without its leading 1).
+char* PutWide(char* out, unsigned long long magnitude) {
+    if (magnitude <= 0xFFFFFFFFu) return PutNumber(out, static_cast<unsigned>(magnitude));
+    out = PutWide(out, magnitude / 1000000000u);
+    char nine[12];
+    PutNumber(nine, static_cast<unsigned>(magnitude % 1000000000u) + 1000000000u);
+    std::memcpy(out, nine + 1, 10);  // with the terminator
+    return out + 9;
+}
 
 // One line of the report, cut at 511 characters (a name and a few numbers
 // never come near).
@@ -22,16 +35,10 @@ public:
     }
     Line& Add(long long value) {
         char digits[24];
-        char* start = digits + sizeof digits;
-        *--start = '\0';
-        unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                                 : static_cast<unsigned long long>(value);
-        do {
-            *--start = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        if (value < 0) *--start = '-';
-        return Add(start);
+        char* out = digits;
+        if (value < 0) *out++ = '-';
+        PutWide(out, value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
+        return Add(digits);
     }
     // `text` in a column of `width` characters, flush right (or left).
     Line& Right(const char* text, size_t width) { return Pad(text, width).Add(text); }
@@ -41,7 +48,7 @@ public:
     }
     Line& Left(const char* text, size_t width) { return Add(text).Pad(text, width); }
     Line& Time(float seconds, size_t width) {
-        char time[kTimeTextSize];
+        char time[kMinTimeBuffer];
         return Right(FormatTime(time, seconds, false), width);
     }
     const char* Text() const { return text_; }

@@ -16,7 +16,6 @@
 
 #include "Put.h"
 
-constexpr int kTimeTextSize = 32;   // the time text of the pages
 constexpr int kMinTimeBuffer = 20;  // the longest text, 19 characters, and its terminator
 
 namespace timetext {
@@ -31,9 +30,6 @@ inline char* PutPair(char* out, uint32_t value) {  // value < 100
     memcpy(out, kPairs + 2 * value, 2);
     return out + 2;
 }
-
-// Three digits or more: 100 minutes and above, out of the common path.
-char* PutLongMinutes(char* out, uint32_t minutes);
 
 }  // namespace timetext
 
@@ -68,7 +64,7 @@ __attribute__((always_inline)) inline char* PutTime(char* out, float seconds, bo
     const uint32_t whole = static_cast<uint32_t>(static_cast<int32_t>(a));
     const uint32_t minutes = static_cast<uint32_t>(static_cast<int32_t>(a * static_cast<double>(0.016666668f)));
     const uint32_t field = milliseconds - 1000 * whole;
-    out = minutes < 100 ? PutPair(out, minutes) : PutLongMinutes(out, minutes);
+    out = minutes < 100 ? PutPair(out, minutes) : PutNumber(out, minutes);
     out[0] = ':';
     PutPair(out + 1, whole - 60 * minutes);
     out[3] = '.';

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <stddef.h>
-#include <stdint.h>
 #include <string.h>
 
 #if defined(__SSE2__)
@@ -40,17 +39,17 @@ __attribute__((always_inline)) inline char* PutName(char* out, const char* name)
     }
 }
 
-// A number in decimal: room for 11 characters.
+namespace put {
+// PutNumber's numbers of two digits and more, out of line: call PutNumber.
+char* PutDigits(char* out, unsigned value);
+}  // namespace put
+
+// A number in decimal, the one writer of decimal numbers (TextBuilder, the
+// time text's minutes and the bests report write theirs with it): room for
+// 11 characters. One digit inline, as the numbers of the pages have.
 __attribute__((always_inline)) inline char* PutNumber(char* out, unsigned value) {
-    if (value < 10) {  // the numbers of the pages
-        out[0] = static_cast<char>('0' + value);
-        out[1] = '\0';
-        return out + 1;
-    }
-    char digits[10];
-    int count = 0;
-    for (; value != 0; value /= 10) digits[count++] = static_cast<char>('0' + value % 10);
-    while (count > 0) *out++ = digits[--count];
-    *out = '\0';
-    return out;
+    if (value >= 10) return put::PutDigits(out, value);
+    out[0] = static_cast<char>('0' + value);
+    out[1] = '\0';
+    return out + 1;
 }

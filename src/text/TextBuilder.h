@@ -9,14 +9,14 @@
 // formatted print of the same text would cut it; later pieces are then
 // dropped. A buffer of size 0 is left untouched. Nothing is allocated.
 // Everything here is inline; a literal is copied with its length known at
-// compile time, any other text byte by byte. (Texts that their pieces bound
-// are put without checks: Put.h.)
+// compile time, any other text byte by byte, a number by PutNumber. (Texts
+// that their pieces bound are put without checks: Put.h.)
 #pragma once
 
 #include <stddef.h>
 #include <string.h>
 
-#include "FormatTime.h"
+#include "Put.h"
 
 class TextBuilder {
 public:
@@ -47,36 +47,18 @@ public:
         length_ = at;
         return *this;
     }
-    // An integer in decimal, with at least `width` digits (zero-padded after
-    // the sign), as %0<width>d gives it.
-    TextBuilder& Add(int value, int width = 0) {
-        if (value >= 0) return Add(static_cast<unsigned>(value), width);
+    // An integer in decimal (PutNumber).
+    TextBuilder& Add(int value) {
+        if (value >= 0) return Add(static_cast<unsigned>(value));
         Put('-');
-        return Add(0u - static_cast<unsigned>(value), width - 1);
+        return Add(0u - static_cast<unsigned>(value));
     }
-    TextBuilder& Add(unsigned value, int width = 0) {
+    TextBuilder& Add(unsigned value) {
         char digits[12];
-        char* start = digits + sizeof digits;
-        do {
-            *--start = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (start > digits && digits + sizeof digits - start < width) *--start = '0';
-        return Add(start, static_cast<size_t>(digits + sizeof digits - start));
-    }
-    // The time text of `seconds` (FormatTime), written in place when it fits.
-    TextBuilder& AddTime(float seconds, bool showSign) {
-        if (size_ >= length_ + kMinTimeBuffer) {
-            length_ = static_cast<size_t>(PutTime(buffer_ + length_, seconds, showSign) - buffer_);
-            return *this;
-        }
-        char time[kMinTimeBuffer];
-        PutTime(time, seconds, showSign);
-        return Add(time, sizeof time);
+        return Add(digits, static_cast<size_t>(PutNumber(digits, value) - digits));
     }
 
     const char* Text() const { return buffer_; }
-    size_t Length() const { return length_; }
 
 private:
     // A text whose length is a constant of the compiler's: one fixed copy

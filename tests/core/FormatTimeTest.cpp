@@ -25,26 +25,30 @@ uint32_t Bits(float value) {
 }
 
 std::string Format(float seconds, bool showSign) {
-    char buffer[kTimeTextSize];
+    char buffer[kMinTimeBuffer];
     return FormatTime(buffer, seconds, showSign);
 }
 
-// Compares FormatTime with the reference for one value in both modes.
-int Mismatches(float value) {
-    int count = 0;
-    for (bool showSign : {false, true}) {
-        char expected[32];
-        char actual[kTimeTextSize];
-        reference::Text(expected, value, showSign);
-        FormatTime(actual, value, showSign);
-        if (std::strcmp(expected, actual) != 0) {
-            if (++count <= 3)
+// Compares FormatTime with the reference, value by value in both modes, and
+// counts what differs; only the first few differences are reported, so that
+// a fault shows its examples, not millions of lines.
+struct Comparison {
+    static constexpr int kShown = 5;
+    int mismatches = 0;
+
+    void Check(float value) {
+        for (bool showSign : {false, true}) {
+            char expected[32];
+            char actual[kMinTimeBuffer];
+            reference::Text(expected, value, showSign);
+            FormatTime(actual, value, showSign);
+            if (std::strcmp(expected, actual) != 0 && ++mismatches <= kShown)
                 ADD_FAILURE() << "value " << value << " (bits 0x" << std::hex << Bits(value)
-                              << "): expected " << expected << ", got " << actual;
+                              << (showSign ? ", difference mode" : "") << "): expected " << expected
+                              << ", got " << actual;
         }
     }
-    return count;
-}
+};
 
 }  // namespace
 
@@ -100,7 +104,7 @@ TEST(FormatTime, WritesOnlyTheCallersBuffer) {
     const long made = alloc::Made();
     for (float value : values)
         for (bool showSign : {false, true}) {
-            char buffer[kTimeTextSize];
+            char buffer[kMinTimeBuffer + 12];
             std::memset(buffer, 0x7E, sizeof buffer);
             char* result = FormatTime(buffer, value, showSign);
             EXPECT_EQ(result, buffer);
@@ -114,27 +118,27 @@ TEST(FormatTime, WritesOnlyTheCallersBuffer) {
 // Every float within a few ulps of each whole second up to 100 hours (whole
 // minutes among them), of both signs.
 TEST(FormatTime, AgreesWithTheExactFormulationNearWholeSeconds) {
-    int mismatches = 0;
+    Comparison comparison;
     for (uint32_t second = 1; second <= 100u * 3600u; ++second) {
         const uint32_t centre = Bits(static_cast<float>(second));
         for (uint32_t bits = centre - 4; bits <= centre + 4; ++bits) {
-            mismatches += Mismatches(FromBits(bits));
-            mismatches += Mismatches(-FromBits(bits));
+            comparison.Check(FromBits(bits));
+            comparison.Check(-FromBits(bits));
         }
     }
-    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(comparison.mismatches, 0);
 }
 
 TEST(FormatTime, AgreesWithTheExactFormulationOnRandomFloats) {
     std::mt19937 random(20261230);
     const uint32_t limit = Bits(4294967.0f);  // the largest float with a defined text
     std::uniform_int_distribution<uint32_t> anyBits(1, limit);
-    int mismatches = 0;
+    Comparison comparison;
     for (int i = 0; i < 2000000; ++i) {
         const float value = FromBits(anyBits(random));
-        mismatches += Mismatches(i % 2 ? value : -value);
+        comparison.Check(i % 2 ? value : -value);
     }
-    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(comparison.mismatches, 0);
 }
 
 // Zero, NaN, infinities and 2^32 ms and above, for every kind of bits.
@@ -151,7 +155,7 @@ TEST(FormatTime, AgreesWithTheReferenceWhereTheTextHasNoFields) {
             char expected[32];
             if (reference::Text(expected, value, showSign) == reference::kFields) continue;
             ++compared;
-            if (Format(value, showSign) != expected && ++mismatches <= 3)
+            if (Format(value, showSign) != expected && ++mismatches <= Comparison::kShown)
                 ADD_FAILURE() << "bits 0x" << std::hex << bits << ": expected " << expected << ", got "
                               << Format(value, showSign);
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "text/Put.h"
 #include "text/TextBuilder.h"
 
 namespace {
@@ -77,10 +78,24 @@ TEST(TextBuilder, Pieces) {
     EXPECT_STREQ(TextBuilder(buffer).Add(static_cast<const char*>(nullptr)).Text(), "(null)");
     EXPECT_STREQ(TextBuilder(buffer).Add(0).Add(" ").Add(-7).Add(" ").Add(2147483647).Add(" ").Add(-2147483647 - 1).Text(),
                  "0 -7 2147483647 -2147483648");
-    EXPECT_STREQ(TextBuilder(buffer).Add(5, 2).Add(":").Add(0, 3).Add(":").Add(-5, 3).Add(":").Add(123, 2).Text(), "05:000:-05:123");
-    EXPECT_STREQ(TextBuilder(buffer).Add(4294967295u).Add(" ").Add(7u, 3).Text(), "4294967295 007");
-    EXPECT_STREQ(TextBuilder(buffer).Add("t=").AddTime(83.456f, true).Add("!").Text(), "t=+01:23.456!");
-    TextBuilder built(buffer);
-    EXPECT_EQ(built.Add("abc").Length(), 3u);
-    EXPECT_EQ(built.Text(), buffer);
+    EXPECT_STREQ(TextBuilder(buffer).Add(4294967295u).Add(" ").Add(7u).Text(), "4294967295 7");
+    EXPECT_EQ(TextBuilder(buffer).Add("abc").Text(), buffer);
+}
+
+// The decimal writer at each change in the number of digits, and at its
+// largest value: the text, its terminator and the end it returns.
+TEST(PutNumber, AtItsBoundaries) {
+    const struct {
+        unsigned value;
+        const char* text;
+    } kCases[] = {{0, "0"}, {9, "9"}, {10, "10"}, {11, "11"}, {99, "99"}, {100, "100"},
+                  {999999999u, "999999999"}, {1000000000u, "1000000000"}, {4294967295u, "4294967295"}};
+    for (const auto& c : kCases) {
+        char buffer[16];
+        std::memset(buffer, kCanary, sizeof buffer);
+        const char* end = PutNumber(buffer, c.value);
+        EXPECT_STREQ(buffer, c.text) << c.value;
+        EXPECT_EQ(end, buffer + std::strlen(c.text)) << c.value;
+        EXPECT_EQ(buffer[std::strlen(c.text) + 1], kCanary) << c.value;
+    }
 }

@@ -285,7 +285,7 @@ int Run(const char* dll) {
 
     // Where a frame's time goes: its text composition.
     char text[256];
-    char time[kTimeTextSize];
+    char time[kMinTimeBuffer];
     volatile float seconds = 95.125f;
     volatile int number = 3;
     volatile char sink = 0;
