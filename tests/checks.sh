@@ -1,14 +1,18 @@
 # What the shell checks share, sourced by each: a scratch folder ($work),
 # removed however the check ends; check, which runs one command, says ok or
-# FAILED (with the command's output) and counts; not; and the summary line
-# with the exit status.
+# FAILED (with the command's output) and counts; verdict, the same for an
+# outcome the check has worked out itself; not; and summary, the closing
+# "N passed, N failed" line with the exit status.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0 count=0
+verdict() {  # status (0 holds), description
+  count=$((count + 1))
+  if [ "$1" -eq 0 ]; then echo "ok: $2"; else echo "FAILED: $2"; fail=$((fail + 1)); fi
+}
 check() {  # description, then a command that succeeds when it holds
   what=$1; shift
-  count=$((count + 1))
-  if "$@" >"$work/out" 2>&1; then echo "ok: $what"; else echo "FAILED: $what"; cat "$work/out"; fail=$((fail + 1)); fi
+  if "$@" >"$work/out" 2>&1; then verdict 0 "$what"; else verdict 1 "$what"; cat "$work/out"; fi
 }
 not() { ! "$@"; }
 summary() {

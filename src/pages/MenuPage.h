@@ -10,7 +10,6 @@
 #include "Pages.h"
 #include "run/TrainingState.h"
 #include "text/FormatTime.h"
-#include "version/Version.h"
 
 // What a frame of the rally menu shows beyond the state's constants. A row
 // or a text is a constant of the module or one of the view's own texts.
@@ -113,5 +112,5 @@ void DrawMenuView(const TrainingState& state, const MenuView& view, Game& game) 
         menupage::DrawRallyList(state, game);
     game.SelectMenuColour(3);
     game.SelectFont(0);
-    game.DrawText(10.0f, 450.0f, TOLLVANE_BANNER);
+    game.DrawText(10.0f, 450.0f, kBanner);
 }
