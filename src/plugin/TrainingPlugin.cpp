@@ -9,13 +9,13 @@
 #include "win32/Adapters.h"
 
 PluginInterface* TrainingPlugin::Create(GameInterface* game) {
-    OwnFloatState state;
+    OwnFloatState floatState;
     void* storage = AllocateMemory(sizeof(TrainingPlugin));
     if (!storage) return nullptr;
     TrainingPlugin* plugin = new (storage) TrainingPlugin(game);
     Win32FolderSearch folders;
     Win32ResultsFile results;
-    if (BuildTrainingState(*plugin, folders, results, SendDebugString)) return plugin;
+    if (BuildTrainingState(plugin->state, folders, results, SendDebugString)) return plugin;
     plugin->~TrainingPlugin();  // every list built so far, in reverse order
     ReleaseMemory(storage);
     return nullptr;
@@ -30,35 +30,37 @@ void* TrainingPlugin::DeletingDestructor(unsigned flags) {
 const char* TrainingPlugin::GetMenuTitle() { return kMenuTitle; }
 
 // Each slot that calls the game computes in the plug-in's floating-point
-// state, then calls in the game's (FloatState.h).
+// state, then calls in the game's (FloatState.h). Two slots share their
+// names with the core's functions, which a member's name hides: those are
+// called as ::HandleMenuInput and ::RecordStageResult.
 void TrainingPlugin::DrawMenuPage() {
-    OwnFloatState state;
+    OwnFloatState floatState;
     MenuView view;
-    PrepareMenuView(*this, view);
-    state.GiveBack();
-    DrawMenuView(*this, view, *game);
+    PrepareMenuView(state, view);
+    floatState.GiveBack();
+    DrawMenuView(state, view, *game);
 }
 
 void TrainingPlugin::DrawResultsPage() {
-    OwnFloatState state;
+    OwnFloatState floatState;
     ResultsView view;
-    PrepareResultsView(*this, view);
-    state.GiveBack();
+    PrepareResultsView(state, view);
+    floatState.GiveBack();
     DrawResultsView(view, *game);
 }
 
 void TrainingPlugin::HandleMenuInput(char key, bool up, bool down, bool left, bool right,
                                      bool select) {
-    OwnFloatState state;
+    OwnFloatState floatState;
     StageStart start;
-    if (!::HandleMenuInput(*this, key, up, down, left, right, select, start)) return;
-    state.GiveBack();
+    if (!::HandleMenuInput(state, key, up, down, left, right, select, start)) return;
+    floatState.GiveBack();
     game->StartStage(start.stageId, start.carSlot, start.weather, start.tyre, start.SetupPath());
 }
 
 void TrainingPlugin::RecordStageResult(float split1, float split2, float stageTime, int) {
-    OwnFloatState state;
-    ::RecordStageResult(*this, split1, split2, stageTime);
+    OwnFloatState floatState;
+    ::RecordStageResult(state, split1, split2, stageTime);
 }
 
 void TrainingPlugin::OnHostEventA(int) {}

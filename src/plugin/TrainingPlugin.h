@@ -1,6 +1,7 @@
-// TrainingPlugin: the object the game gets from VNK_CreatePlugin. It carries
-// the training run's state and answers the game's nine slots; the game's
-// object is borrowed for its whole life.
+// TrainingPlugin: the object the game gets from VNK_CreatePlugin. It holds
+// the training run's state and answers the game's nine slots with the core's
+// functions of the same names; the game's object is borrowed for its whole
+// life.
 //
 // Storage comes from this module's allocator and is released only through
 // slot 0. Construction is all or nothing: when a list finds no storage, the
@@ -12,7 +13,7 @@
 #include "PluginInterface.h"
 #include "run/TrainingState.h"
 
-class TrainingPlugin final : public PluginInterface, public TrainingState {
+class TrainingPlugin final : public PluginInterface {
 public:
     // The fields with their start values; the lists empty.
     explicit TrainingPlugin(GameInterface* game) : game(game) {}
@@ -33,6 +34,8 @@ public:
     void TOLLVANE_THISCALL RecordStageResult(float split1, float split2, float stageTime,
                                              int ignored) override;
     void TOLLVANE_THISCALL OnHostEventC(int a, int b, int c) override;
+
+    TrainingState state;
 
 private:
     GameInterface* game;

@@ -15,7 +15,6 @@ TrainingPlugin* Create(FakeGame& game) {
     return static_cast<TrainingPlugin*>(TrainingPlugin::Create(&game));
 }
 
-
 }  // namespace
 
 TEST(Plugin, StartValuesAfterConstruction) {
@@ -23,19 +22,19 @@ TEST(Plugin, StartValuesAfterConstruction) {
     FakeGame game;
     TrainingPlugin* plugin = Create(game);
     ASSERT_NE(plugin, nullptr);
-    EXPECT_FALSE(plugin->inRally);
-    EXPECT_EQ(plugin->mainCursor, 0);
-    EXPECT_EQ(plugin->rallyCursor, 0);
-    EXPECT_EQ(plugin->carIndex, 0);
-    EXPECT_EQ(plugin->weather, 0);
-    EXPECT_EQ(plugin->tyre, 3);
-    EXPECT_EQ(plugin->stageCursor, 0);
-    EXPECT_EQ(plugin->rowCount, 6);
-    EXPECT_EQ(plugin->rallyIndex, -1);
-    EXPECT_EQ(plugin->lastStage, -1);
-    EXPECT_TRUE(plugin->bestResults.Empty());
-    ASSERT_EQ(plugin->rallies.Count(), 6);
-    for (const RallyEntry& rally : plugin->rallies) {
+    EXPECT_FALSE(plugin->state.inRally);
+    EXPECT_EQ(plugin->state.mainCursor, 0);
+    EXPECT_EQ(plugin->state.rallyCursor, 0);
+    EXPECT_EQ(plugin->state.carIndex, 0);
+    EXPECT_EQ(plugin->state.weather, 0);
+    EXPECT_EQ(plugin->state.tyre, 3);
+    EXPECT_EQ(plugin->state.stageCursor, 0);
+    EXPECT_EQ(plugin->state.rowCount, 6);
+    EXPECT_EQ(plugin->state.rallyIndex, -1);
+    EXPECT_EQ(plugin->state.lastStage, -1);
+    EXPECT_TRUE(plugin->state.bestResults.Empty());
+    ASSERT_EQ(plugin->state.rallies.Count(), 6);
+    for (const RallyEntry& rally : plugin->state.rallies) {
         EXPECT_EQ(rally.totalTime, 0.0f);
         EXPECT_FALSE(rally.retired);
         for (const StageEntry& stage : rally.stages) {
@@ -45,9 +44,9 @@ TEST(Plugin, StartValuesAfterConstruction) {
         }
     }
     for (int slot = 0; slot < kCarSlots; ++slot) {
-        EXPECT_EQ(plugin->cars[slot].setupChoice, -1);
-        EXPECT_STREQ(plugin->cars[slot].title, CarTitle(slot));
-        EXPECT_TRUE(plugin->cars[slot].setupFiles.Empty());
+        EXPECT_EQ(plugin->state.cars[slot].setupChoice, -1);
+        EXPECT_STREQ(plugin->state.cars[slot].title, CarTitle(slot));
+        EXPECT_TRUE(plugin->state.cars[slot].setupFiles.Empty());
     }
     EXPECT_EQ(game.record.calls.size(), 0u) << "construction draws nothing";
     Destroy(plugin);
@@ -104,7 +103,7 @@ TEST(Plugin, DestroyingWithoutFreeingRunsTheDestructorOnly) {
     auto* plugin = new (storage) TrainingPlugin(&game);
     Win32FolderSearch folders;
     Win32ResultsFile results;
-    ASSERT_TRUE(BuildTrainingState(*plugin, folders, results, [](const char*) {}));
+    ASSERT_TRUE(BuildTrainingState(plugin->state, folders, results, [](const char*) {}));
     EXPECT_GT(alloc::Live(), before);
     EXPECT_EQ(plugin->DeletingDestructor(0), plugin);
     EXPECT_EQ(alloc::Live(), before);
@@ -167,7 +166,7 @@ TEST(Plugin, HoldsNoFileOnceBuilt) {
     FakeGame game;
     PluginInterface* plugin = TrainingPlugin::Create(&game);
     ASSERT_NE(plugin, nullptr);
-    EXPECT_EQ(static_cast<TrainingPlugin*>(plugin)->bestResults.Count(), 2);
+    EXPECT_EQ(static_cast<TrainingPlugin*>(plugin)->state.bestResults.Count(), 2);
     EXPECT_TRUE(ResultsWritable());
     EXPECT_TRUE(SavedGamesFree());
     Destroy(plugin);

@@ -61,7 +61,7 @@ TEST(Robustness, RandomResultsFiles) {
             FakeGame game;
             PluginInterface* plugin = TrainingPlugin::Create(&game);
             ASSERT_NE(plugin, nullptr);
-            const size_t records = static_cast<size_t>(static_cast<TrainingPlugin*>(plugin)->bestResults.Count());
+            const size_t records = static_cast<size_t>(static_cast<TrainingPlugin*>(plugin)->state.bestResults.Count());
             EXPECT_LE(records, bytes.size() < 12 ? 0 : (bytes.size() - 12) / 52);
             EXPECT_LE(Exercise(*plugin, game), 255u) << "seed " << seed;
             EXPECT_EQ(game.unusedSlotCalls, 0);
@@ -87,7 +87,7 @@ TEST(Robustness, AThousandSetupFiles) {
     PluginInterface* plugin = TrainingPlugin::Create(&game);
     ASSERT_NE(plugin, nullptr);
     size_t listed = 0;
-    for (const CarEntry& car : static_cast<TrainingPlugin*>(plugin)->cars) listed += static_cast<size_t>(car.setupFiles.Count());
+    for (const CarEntry& car : static_cast<TrainingPlugin*>(plugin)->state.cars) listed += static_cast<size_t>(car.setupFiles.Count());
     EXPECT_EQ(listed, forCars);
     // Walk car 0's setups round once, drawing each.
     plugin->DrawMenuPage();
