@@ -44,6 +44,17 @@ public:
     ~GameCall() { fp::EndGameCall(); }
 };
 
+// Logs the call, in the form `format` (one of calllog's) gives it, unless the
+// host is quiet: then the line is neither printed nor kept, and not made
+// either (making it, its floats above all, was nine tenths of a run of
+// random traffic).
+template <typename Format, typename... Args>
+void Log(Format format, Args... args) {
+    if (report::Quiet()) return;
+    char line[calllog::kLineSize];
+    report::LogCall(format(line, sizeof line, args...));
+}
+
 }  // namespace
 
 namespace game {
@@ -68,10 +79,9 @@ long StageStartsWithSetup() { return stageStartsWithSetup; }
 
 void RecordedGame::StartStage(int stageId, int carSlot, int weather, int tyre, const char* path) {
     GameCall call("StartStage");
-    char line[calllog::kLineSize];
     ++stageStarts;
     if (path) ++stageStartsWithSetup;
-    report::LogCall(calllog::StartStage(line, sizeof line, stageId, carSlot, weather, tyre, path));
+    Log(calllog::StartStage, stageId, carSlot, weather, tyre, path);
     if (!IsCatalogueStage(stageId) || carSlot < 0 || carSlot > 7 || weather < 0 || weather > 2 ||
         tyre < 0 || tyre > 6)
         report::Fail(kCheckFailed, "StartStage with an argument out of range");
@@ -81,8 +91,7 @@ void RecordedGame::StartStage(int stageId, int carSlot, int weather, int tyre, c
 
 void RecordedGame::DrawText(float x, float y, const char* text) {
     GameCall call("DrawText");
-    char line[calllog::kLineSize];
-    report::LogCall(calllog::DrawText(line, sizeof line, x, y, text));
+    Log(calllog::DrawText, x, y, text);
     if (!text) {
         report::Fail(kCheckFailed, "DrawText with a null text");
         return;
@@ -94,36 +103,31 @@ void RecordedGame::DrawText(float x, float y, const char* text) {
 
 void RecordedGame::DrawPanel(float a, float b, float c, float d) {
     GameCall call("DrawPanel");
-    char line[calllog::kLineSize];
-    report::LogCall(calllog::FourFloats(line, sizeof line, "DrawPanel", a, b, c, d));
+    Log(calllog::FourFloats, "DrawPanel", a, b, c, d);
     Frames().Panel(a, b, c, d);
 }
 
 void RecordedGame::DrawHighlight(float x, float y, float width, float height) {
     GameCall call("DrawHighlight");
-    char line[calllog::kLineSize];
-    report::LogCall(calllog::FourFloats(line, sizeof line, "DrawHighlight", x, y, width, height));
+    Log(calllog::FourFloats, "DrawHighlight", x, y, width, height);
     Frames().Highlight(x, y, width, height);
 }
 
 void RecordedGame::SelectFont(int font) {
     GameCall call("SelectFont");
-    char line[calllog::kLineSize];
-    report::LogCall(calllog::OneInt(line, sizeof line, "SelectFont", font));
+    Log(calllog::OneInt, "SelectFont", font);
     Frames().Font(font);
 }
 
 void RecordedGame::SelectMenuColour(int colour) {
     GameCall call("SelectMenuColour");
-    char line[calllog::kLineSize];
-    report::LogCall(calllog::OneInt(line, sizeof line, "SelectMenuColour", colour));
+    Log(calllog::OneInt, "SelectMenuColour", colour);
     Frames().MenuColour(colour);
 }
 
 void RecordedGame::SetTextColour(float red, float green, float blue, float alpha) {
     GameCall call("SetTextColour");
-    char line[calllog::kLineSize];
-    report::LogCall(calllog::FourFloats(line, sizeof line, "SetTextColour", red, green, blue, alpha));
+    Log(calllog::FourFloats, "SetTextColour", red, green, blue, alpha);
     Frames().TextColour(red, green, blue, alpha);
 }
 

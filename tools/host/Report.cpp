@@ -60,6 +60,7 @@ bool Failed() { return exitCode >= kCheckFailed; }
 void SetLine(int number) { lineNumber = number; }
 int Line() { return lineNumber; }
 void SetQuiet(bool value) { quiet = value; }
+bool Quiet() { return quiet; }
 
 void ClearLog() {
     logCount = 0;
@@ -72,7 +73,8 @@ void BeginAction(const char* line) {
 }
 
 void LogCall(const char* line) {
-    if (!quiet) printf("  %.*s\n", kLogLineSize - 1, line);
+    if (quiet) return;
+    printf("  %.*s\n", kLogLineSize - 1, line);
     if (logCount < kMaxLogLines) {
         strncpy(log[logCount], line, kLogLineSize - 1);
         log[logCount++][kLogLineSize - 1] = '\0';

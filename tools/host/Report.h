@@ -28,11 +28,14 @@ void SetLine(int number);
 int Line();
 
 // Starts the log of an action ("> action"); each call it makes is logged as
-// an indented line, unless quiet (random traffic prints no call lines).
+// an indented line and kept for the checks of `expect` blocks. Quiet, the
+// calls are neither printed nor kept (random traffic and the unload cycles
+// make too many to show, and check none of them).
 void BeginAction(const char* line);
 void ClearLog();
 void LogCall(const char* line);
 void SetQuiet(bool quiet);
+bool Quiet();
 
 // Checks an `expect` block, read line by line through `next` until "end",
 // against the previous action's calls, exactly and in order. A block with no
