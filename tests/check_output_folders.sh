@@ -6,9 +6,7 @@
 #   check_output_folders.sh SOURCE_ROOT
 set -u
 root=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail=0 count=0
+. "$(dirname "$0")/checks.sh"
 result() {  # ok?, description
   count=$((count + 1))
   if [ "$1" = 0 ]; then echo "ok: $2"; else echo "FAILED: $2"; fail=$((fail + 1)); fi
@@ -63,5 +61,4 @@ for case in "scripts/demo TOLLVANE_DEMO_OUT" "scripts/package TOLLVANE_DIST"; do
   survived "$folder" && [ "$got" -eq 2 ] && grep -q "$folder" "$work/out" && [ ! -e "$folder/.tollvane-output" ]
   result $? "$1 refuses $2 set to a folder of the user's: exit $got, $(tail -1 "$work/out")"
 done
-echo "$((count - fail)) passed, $fail failed"
-[ "$fail" -eq 0 ]
+summary

@@ -1,13 +1,13 @@
 #!/bin/sh
 # The same sources give a byte-identical Tollvane.dll and Tollvane.dll.debug
-# whatever the source folder, the build folder and the time: two copies of
-# the tree at paths of different lengths, one built with SOURCE_DATE_EPOCH
-# set and one without, a few seconds apart.
-#   check_reproducible.sh SOURCE_ROOT
-set -eu
-root=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# whatever the source folder, the build folder and the time: the suite's own
+# DLL (built in the checkout) against one built from a copy of the tree at
+# another path, in a build folder outside it, later, with SOURCE_DATE_EPOCH
+# set.
+#   check_reproducible.sh SOURCE_ROOT DLL
+set -u
+root=$1 dll=$2
+. "$(dirname "$0")/checks.sh"
 copy() {  # the tree's files, without what builds leave in it
   mkdir -p "$1"
   if command -v git >/dev/null && git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -16,26 +16,20 @@ copy() {  # the tree's files, without what builds leave in it
     (cd "$root" && tar cf - --exclude=./build --exclude='./build-*' --exclude=./dist --exclude=./demo-out .)
   fi | (cd "$1" && tar xf -)
 }
-build() {  # source, build folder
-  (cd "$1" && cmake --preset package -B "$2" >/dev/null)
-  cmake --build "$2" --target Tollvane -j "$(nproc)" >/dev/null
+source=$work/a-much-longer-second-path/src
+copy "$source"
+built() {
+  (cd "$source" && cmake --preset package -B "$work/elsewhere-build" >/dev/null) &&
+    SOURCE_DATE_EPOCH=1700000000 cmake --build "$work/elsewhere-build" --target Tollvane -j "$(nproc)" >/dev/null
 }
-copy "$work/a"
-copy "$work/a-much-longer-second-path/src"
-build "$work/a" "$work/a/build"
-sleep 2
-SOURCE_DATE_EPOCH=1700000000 build "$work/a-much-longer-second-path/src" "$work/elsewhere-build"
-fail=0
+check "the copy builds" built
+same() {  # file
+  one=$(sha256sum < "$(dirname "$dll")/$1" | cut -d' ' -f1)
+  two=$(sha256sum < "$work/elsewhere-build/$1" | cut -d' ' -f1)
+  echo "$one, $two"
+  [ "$one" = "$two" ] || { cmp -l "$(dirname "$dll")/$1" "$work/elsewhere-build/$1" | head -5; return 1; }
+}
 for file in Tollvane.dll Tollvane.dll.debug; do
-  one=$(sha256sum < "$work/a/build/$file" | cut -d' ' -f1)
-  two=$(sha256sum < "$work/elsewhere-build/$file" | cut -d' ' -f1)
-  if [ "$one" = "$two" ]; then
-    echo "ok: $file $one"
-  else
-    echo "FAILED: $file differs: $one, $two"
-    cmp -l "$work/a/build/$file" "$work/elsewhere-build/$file" | head -5
-    fail=$((fail + 1))
-  fi
+  check "$file is the same from both" same "$file"
 done
-echo "$((2 - fail)) passed, $fail failed"
-[ "$fail" -eq 0 ]
+summary

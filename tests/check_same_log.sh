@@ -1,24 +1,24 @@
 #!/bin/sh
-# A script gives the same log, and passes, when the stand-in host runs it with
-# an option as when it runs it plainly: the plug-in entered at another stack
-# offset (--stack-skew N), or in another floating-point state of the game
-# (--float-state MXCSR:X87).
-#   check_same_log.sh HOST DLL SCRIPT OPTION VALUE
+# A script passes, and gives the log of its plain run (LOG, which that run's
+# test keeps: e2e_log.sh), when the stand-in host runs it with an option: the
+# plug-in entered at another stack offset (--stack-skew N), or in another
+# floating-point state of the game (--float-state MXCSR:X87).
+#   check_same_log.sh LOG HOST DLL SCRIPT OPTION VALUE
 set -u
-host=$1 dll=$2 script=$3 option=$4 value=$5
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-WINEDEBUG=-all wine "$host" "$dll" "$script" >"$out/plain" 2>&1
-plain=$?
-WINEDEBUG=-all wine "$host" "$option" "$value" "$dll" "$script" >"$out/other" 2>&1
-other=$?
-if [ "$plain" -ne 0 ] || [ "$other" -ne 0 ]; then
-  echo "FAILED: exit status $plain plain, $other with $option $value"
-  echo "--- plain, its end"; tail -5 "$out/plain"; echo "--- with $option $value, its end"; tail -5 "$out/other"
-  echo "0 passed, 1 failed"; exit 1
-fi
-if ! cmp -s "$out/plain" "$out/other"; then
-  echo "FAILED: the log with $option $value differs"; diff "$out/plain" "$out/other" | head -20; echo "0 passed, 1 failed"; exit 1
-fi
-echo "same log with $option $value ($(wc -l < "$out/plain") lines)"
-echo "1 passed, 0 failed"
+log=$1 host=$2 dll=$3 script=$4 option=$5 value=$6
+. "$(dirname "$0")/checks.sh"
+WINEDEBUG=-all wine "$host" "$option" "$value" "$dll" "$script" >"$work/log" 2>&1
+status=$?
+passes() {
+  [ "$status" -eq 0 ] && return
+  echo "exit status $status; the log's end:"
+  tail -5 "$work/log"
+  return 1
+}
+same_log() {
+  [ -f "$log" ] || { echo "no log of the plain run at $log: its test has not passed"; return 1; }
+  cmp -s "$log" "$work/log" || { diff "$log" "$work/log" | head -20; return 1; }
+}
+check "the script passes with $option $value" passes
+check "the log with $option $value is the plain run's ($(wc -l < "$work/log") lines)" same_log
+summary
