@@ -5,24 +5,18 @@
 set -u
 host=$1 script=$2
 shift 2
-roots=$(mktemp -d)
-trap 'rm -rf "$roots"' EXIT
-fail=0 count=0
+. "$(dirname "$0")/checks.sh"
+cleans_up() {  # dll, expected status, temporary root
+  WINEDEBUG=-all wine "$host" --temp-root "$(WINEDEBUG=-all winepath -w "$3")" "$1" "$script" >/dev/null 2>&1
+  status=$?
+  left=$(ls -A "$3")
+  [ "$status" -eq "$2" ] || { echo "exit status $status, expected $2"; return 1; }
+  [ -z "$left" ] || { echo "left behind: $left"; return 1; }
+}
 for case in "$@"; do
   dll=${case%:*} expected=${case##*:}
-  root=$roots/$count
+  root=$work/root-$count
   mkdir "$root"
-  WINEDEBUG=-all wine "$host" --temp-root "$(WINEDEBUG=-all winepath -w "$root")" "$dll" "$script" >/dev/null 2>&1
-  status=$?
-  left=$(ls -A "$root")
-  count=$((count + 1))
-  if [ "$status" -ne "$expected" ]; then
-    echo "FAILED: $(basename "$dll"): exit status $status, expected $expected"; fail=$((fail + 1))
-  elif [ -n "$left" ]; then
-    echo "FAILED: $(basename "$dll"): left behind: $left"; fail=$((fail + 1))
-  else
-    echo "ok: $(basename "$dll"): exit status $status, nothing left behind"
-  fi
+  check "$(basename "$dll"): exit status $expected, nothing left behind" cleans_up "$dll" "$expected" "$root"
 done
-echo "$((count - fail)) passed, $fail failed"
-[ "$fail" -eq 0 ]
+summary

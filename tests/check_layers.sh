@@ -1,13 +1,15 @@
 #!/bin/sh
-# Rooms only look down. A room is a folder of src/, tests/ or tools/ (those
+# Parts only look down. A part is a folder of src/, tests/ or tools/ (those
 # three are the include roots); each has a rank. A file may include a header
-# of its own folder or of a room of lower rank, and nothing by a relative
-# path. The rooms that decide (ranks 0 to 3) include no platform header.
+# of its own folder or of a part of lower rank, and nothing by a relative
+# path. The parts that decide (ranks 0 to 3) include no platform header.
 # What ships (src/) sits below what tests it (tests/), and the tools share
 # the tests' support; nothing includes a test, and only tests/support/ is
 # included from outside its own folder within tests/ and tools/.
-set -eu
+#   check_layers.sh SOURCE_ROOT
+set -u
 root=$1
+. "$(dirname "$0")/checks.sh"
 cd "$root"
 ranks='src/cpu:0 src/text:0 src/ports:0 src/version:0 src/memory:0 src/catalogue:1 src/results:1 src/run:2 src/pages:3
        src/win32:4 src/plugin:5 src/bests:4
@@ -19,44 +21,45 @@ rank_of() {
   done
   echo ""
 }
-# The room a header named by an include lies in: the first include root that holds it.
-room_of_include() {
+# The part a header named by an include lies in: the first include root that holds it.
+part_of_include() {
   for tree in src tests tools; do
     [ -f "$tree/$1" ] && { echo "$tree/${1%%/*}"; return; }
   done
   case $1 in version/*) echo src/version; return ;; esac  # made by the build
   echo ""
 }
-fail=0
-checked=0
-for file in $(find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print | sort); do
+# Each fault of one file, a line each; nothing when it looks down.
+faults() {  # file
+  file=$1
   case $file in
-    */*/*) room=$(echo "$file" | cut -d/ -f1-2) ;;
-    *) room=${file%%/*} ;;
+    */*/*) part=$(echo "$file" | cut -d/ -f1-2) ;;
+    *) part=${file%%/*} ;;
   esac
-  own=$(rank_of "$room")
-  [ -n "$own" ] || { echo "FAILED: $file: room $room/ has no rank in tests/check_layers.sh"; fail=$((fail + 1)); continue; }
-  checked=$((checked + 1))
+  own=$(rank_of "$part")
+  [ -n "$own" ] || { echo "$file: part $part/ has no rank in tests/check_layers.sh"; return; }
   for target in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do
     case $target in
-      ../*|*/../*|./*) echo "FAILED: $file includes $target by a relative path"; fail=$((fail + 1)); continue ;;
+      ../*|*/../*|./*) echo "$file includes $target by a relative path"; continue ;;
       */*) ;;
       *) continue ;;  # a header beside the file
     esac
-    theirs_room=$(room_of_include "$target")
-    [ "$theirs_room" = "$room" ] && continue
-    theirs=$(rank_of "$theirs_room")
+    theirs_part=$(part_of_include "$target")
+    [ "$theirs_part" = "$part" ] && continue
+    theirs=$(rank_of "$theirs_part")
     if [ -z "$theirs" ]; then
-      echo "FAILED: $file includes $target from no known room"; fail=$((fail + 1))
+      echo "$file includes $target from no known part"
     elif [ "$theirs" -ge "$own" ]; then
-      echo "FAILED: $file ($room, rank $own) includes $target ($theirs_room, rank $theirs)"; fail=$((fail + 1))
+      echo "$file ($part, rank $own) includes $target ($theirs_part, rank $theirs)"
     fi
   done
   if [ "$own" -le 3 ] && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|winbase|windef|io|direct|unistd|fcntl|dirent)\.h>|<sys/' "$file"; then
-    echo "FAILED: $file ($room) includes a platform header"; fail=$((fail + 1))
+    echo "$file ($part) includes a platform header"
   fi
-done
-[ "$checked" -gt 0 ] || { echo "FAILED: no source files under $root"; exit 1; }
-echo "$checked files checked, $fail faults"
-echo "$(( fail == 0 ? 1 : 0 )) passed, $(( fail == 0 ? 0 : 1 )) failed"
-[ "$fail" -eq 0 ]
+}
+files=$(find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print | sort)
+for file in $files; do faults "$file"; done > "$work/faults"
+check "there are source files to check" test -n "$files"
+check "each of $(echo "$files" | wc -w) files includes only its own part and parts below it" \
+  sh -c "cat '$work/faults'; test ! -s '$work/faults'"
+summary

@@ -7,10 +7,6 @@
 set -u
 root=$1
 . "$(dirname "$0")/checks.sh"
-result() {  # ok?, description
-  count=$((count + 1))
-  if [ "$1" = 0 ]; then echo "ok: $2"; else echo "FAILED: $2"; fail=$((fail + 1)); fi
-}
 # A folder of the user's: a file and a hidden one, which must survive.
 users() { mkdir -p "$1/notes" && echo mine > "$1/notes/keep.txt" && echo mine > "$1/.hidden"; }
 survived() { [ "$(cat "$1/notes/keep.txt" "$1/.hidden" 2>/dev/null)" = "mine
@@ -31,7 +27,7 @@ while IFS='|' read -r what setup is_default status after; do
     file) echo mine > "$folder" ;;
   esac
   [ "$is_default" = yes ] && default=$folder
-  "$root/scripts/output-folder" test "$folder" "$default" >"$work/out" 2>&1
+  "$root/scripts/output-folder" test "$folder" "$default" >"$work/said" 2>&1
   got=$?
   case $after in
     prepared) only_mark "$folder"; held=$? ;;
@@ -39,9 +35,9 @@ while IFS='|' read -r what setup is_default status after; do
     file) [ "$(cat "$folder")" = mine ]; held=$? ;;
   esac
   said=0
-  [ "$status" -eq 0 ] || grep -q "$folder" "$work/out" || said=1
+  [ "$status" -eq 0 ] || grep -q "$folder" "$work/said" || said=1
   [ "$got" -eq "$status" ] && [ "$held" -eq 0 ] && [ "$said" -eq 0 ]
-  result $? "$what: exit $got, $after$([ "$status" -eq 0 ] || echo ", $(cat "$work/out")")"
+  verdict $? "$what: exit $got, $after$([ "$status" -eq 0 ] || echo ", $(cat "$work/said")")"
 done <<CASES
 a missing folder is made and marked|missing|no|0|prepared
 an empty folder is marked|empty|no|0|prepared
@@ -56,9 +52,9 @@ for case in "scripts/demo TOLLVANE_DEMO_OUT" "scripts/package TOLLVANE_DIST"; do
   set -- $case
   folder=$work/users-$(basename "$1")
   users "$folder"
-  env "$2=$folder" "$root/$1" >"$work/out" 2>&1
+  env "$2=$folder" "$root/$1" >"$work/said" 2>&1
   got=$?
-  survived "$folder" && [ "$got" -eq 2 ] && grep -q "$folder" "$work/out" && [ ! -e "$folder/.tollvane-output" ]
-  result $? "$1 refuses $2 set to a folder of the user's: exit $got, $(tail -1 "$work/out")"
+  survived "$folder" && [ "$got" -eq 2 ] && grep -q "$folder" "$work/said" && [ ! -e "$folder/.tollvane-output" ]
+  verdict $? "$1 refuses $2 set to a folder of the user's: exit $got, $(tail -1 "$work/said")"
 done
 summary

@@ -7,8 +7,8 @@
 set -u
 root=$1 built=$2 version=$3
 . "$(dirname "$0")/checks.sh"
-TOLLVANE_PACKAGE_BUILD=$work/build TOLLVANE_DIST=$work/dist "$root/scripts/package" >"$work/log" 2>&1 ||
-  { cat "$work/log"; echo "0 passed, 1 failed"; exit 1; }
+package() { TOLLVANE_PACKAGE_BUILD=$work/build TOLLVANE_DIST=$work/dist "$root/scripts/package"; }
+check "scripts/package makes the release" package || { summary; exit; }
 zip=$work/dist/Tollvane-$version-win32.zip
 debugzip=$work/dist/Tollvane-$version-win32-debug.zip
 check "the player's zip and its SHA-256" sh -c "cd '$work/dist' && sha256sum -c 'Tollvane-$version-win32.zip.sha256'"
@@ -31,7 +31,6 @@ export_rva=$(i686-w64-mingw32-objdump -p "$work/player/Tollvane.dll" | sed -n 's
 check "the debug file belongs to the DLL" "$root/scripts/symbolize" --dll "$work/player/Tollvane.dll" "0x$export_rva"
 # A second run into the same folder, which the first one made: it empties it.
 echo stray > "$work/dist/stray.txt"
-TOLLVANE_PACKAGE_BUILD=$work/build TOLLVANE_DIST=$work/dist "$root/scripts/package" >"$work/log" 2>&1
-check "a second run empties the folder the first made (exit $?)" \
-  sh -c "[ ! -e '$work/dist/stray.txt' ] && cd '$work/dist' && sha256sum -c 'Tollvane-$version-win32.zip.sha256'"
+emptied() { package && [ ! -e "$work/dist/stray.txt" ] && (cd "$work/dist" && sha256sum -c "Tollvane-$version-win32.zip.sha256"); }
+check "a second run empties the folder the first made" emptied
 summary

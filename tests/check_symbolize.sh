@@ -8,14 +8,12 @@
 #   check_symbolize.sh SOURCE_ROOT DLL
 set -u
 root=$1 dll=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail=0 count=0
-symbolize() { "$root/scripts/symbolize" "$@" >"$work/out" 2>&1; }
+. "$(dirname "$0")/checks.sh"
+symbolize() { "$root/scripts/symbolize" "$@" >"$work/said" 2>&1; }
 
 base=$(i686-w64-mingw32-objdump -p "$dll" | awk '$1 == "ImageBase" {print $2}')
 address=$(i686-w64-mingw32-nm "$dll.debug" | awk '$2 == "T" && $3 == "__ZN14TrainingPlugin12DrawMenuPageEv" {print $1}')
-[ -n "$address" ] || { echo "FAILED: no TrainingPlugin::DrawMenuPage in $dll.debug"; echo "0 passed, 1 failed"; exit 1; }
+check "TrainingPlugin::DrawMenuPage is in $dll.debug" test -n "$address" || { summary; exit; }
 offset=$(printf '0x%x' $((0x$address - 0x$base + 4)))  # a few bytes into the function
 # Windows' forms: the event log's 0x and eight digits, XP's report's eight
 # digits alone; and hexadecimal without 0x, in either case, even where it
@@ -23,14 +21,10 @@ offset=$(printf '0x%x' $((0x$address - 0x$base + 4)))  # a few bytes into the fu
 padded=$(printf '%08x' $((offset)))
 for form in "$offset" "Tollvane.dll+$offset" "0x$padded" "$padded" "Tollvane.dll+$padded" \
             "$(printf '%X' $((offset)))"; do
-  count=$((count + 1))
   symbolize --dll "$dll" "$form"
-  if [ "$(sed -n 1p "$work/out")" = "TrainingPlugin::DrawMenuPage()" ] &&
-     sed -n 2p "$work/out" | grep -Eq '^src/plugin/TrainingPlugin\.cpp:[0-9]+$'; then
-    echo "ok: $form is $(tr '\n' ' ' < "$work/out")"
-  else
-    echo "FAILED: $form gave: $(cat "$work/out")"; fail=$((fail + 1))
-  fi
+  [ "$(sed -n 1p "$work/said")" = "TrainingPlugin::DrawMenuPage()" ] &&
+    sed -n 2p "$work/said" | grep -Eq '^src/plugin/TrainingPlugin\.cpp:[0-9]+$'
+  verdict $? "$form is $(tr '\n' ' ' < "$work/said")"
 done
 
 # Exit statuses: case, expected status, what the message must say, arguments.
@@ -40,14 +34,13 @@ printf 'x' | dd of="$work/Tollvane.dll.debug" bs=1 seek=4096 conv=notrunc status
 size=$(i686-w64-mingw32-objdump -p "$dll" | awk '$1 == "SizeOfImage" {print $2}')
 while IFS='|' read -r what status says args; do
   [ -n "$what" ] || continue
-  count=$((count + 1))
   # shellcheck disable=SC2086
   symbolize $args
   got=$?
-  if [ "$got" -eq "$status" ] && grep -q "$says" "$work/out"; then
-    echo "ok: $what: exit $got, $(head -1 "$work/out")"
+  if [ "$got" -eq "$status" ] && grep -q "$says" "$work/said"; then
+    verdict 0 "$what: exit $got, $(head -1 "$work/said")"
   else
-    echo "FAILED: $what: exit $got (expected $status): $(cat "$work/out")"; fail=$((fail + 1))
+    verdict 1 "$what: exit $got (expected $status): $(cat "$work/said")"
   fi
 done <<CASES
 offset just past the image|2|lies outside|--dll $dll 0x$size
@@ -63,5 +56,4 @@ the help|0|^usage: .*hexadecimal|--help
 no DLL there|2|no DLL at|--dll $work/none.dll $offset
 a debug file of another DLL|1|does not belong|--dll $work/Tollvane.dll $offset
 CASES
-echo "$((count - fail)) passed, $fail failed"
-[ "$fail" -eq 0 ]
+summary

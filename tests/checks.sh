@@ -1,18 +1,21 @@
 # What the shell checks share, sourced by each: a scratch folder ($work),
 # removed however the check ends; check, which runs one command, says ok or
-# FAILED (with the command's output) and counts; verdict, the same for an
-# outcome the check has worked out itself; not; and summary, the closing
-# "N passed, N failed" line with the exit status.
+# FAILED (with the command's output), counts and returns the outcome;
+# verdict, the same for an outcome the check has worked out itself; not; and
+# summary, the closing "N passed, N failed" line with the exit status.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0 count=0
 verdict() {  # status (0 holds), description
   count=$((count + 1))
-  if [ "$1" -eq 0 ]; then echo "ok: $2"; else echo "FAILED: $2"; fail=$((fail + 1)); fi
+  if [ "$1" -eq 0 ]; then echo "ok: $2"; return 0; fi
+  echo "FAILED: $2"
+  fail=$((fail + 1))
+  return 1
 }
 check() {  # description, then a command that succeeds when it holds
   what=$1; shift
-  if "$@" >"$work/out" 2>&1; then verdict 0 "$what"; else verdict 1 "$what"; cat "$work/out"; fi
+  if "$@" >"$work/out" 2>&1; then verdict 0 "$what"; else verdict 1 "$what"; cat "$work/out"; return 1; fi
 }
 not() { ! "$@"; }
 summary() {
