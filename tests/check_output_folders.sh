@@ -1,6 +1,6 @@
 #!/bin/sh
 # The scripts that write an output folder (scripts/demo, scripts/package)
-# delete only what a run of theirs made: scripts/output-folder on a folder of
+# delete only what a run of theirs made: scripts/lib/output-folder on a folder of
 # each kind, then both scripts refusing a folder of the user's own before
 # they build or delete anything.
 #   check_output_folders.sh SOURCE_ROOT
@@ -22,12 +22,12 @@ while IFS='|' read -r what setup is_default status after; do
   case $setup in
     missing) ;;
     empty) mkdir "$folder" ;;
-    marked) mkdir "$folder" && "$root/scripts/output-folder" test "$folder" "$default" >/dev/null && users "$folder" ;;
+    marked) mkdir "$folder" && "$root/scripts/lib/output-folder" test "$folder" "$default" >/dev/null && users "$folder" ;;
     users) users "$folder" ;;
     file) echo mine > "$folder" ;;
   esac
   [ "$is_default" = yes ] && default=$folder
-  "$root/scripts/output-folder" test "$folder" "$default" >"$work/said" 2>&1
+  "$root/scripts/lib/output-folder" test "$folder" "$default" >"$work/said" 2>&1
   got=$?
   case $after in
     prepared) only_mark "$folder"; held=$? ;;
