@@ -53,7 +53,8 @@ faults() {  # file
       echo "$file ($part, rank $own) includes $target ($theirs_part, rank $theirs)"
     fi
   done
-  if [ "$own" -le 3 ] && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|winbase|windef|io|direct|unistd|fcntl|dirent)\.h>|<sys/' "$file"; then
+  platform='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|winbase|windef|io|direct|unistd|fcntl|dirent)\.h>|<sys/'
+  if [ "$own" -le 3 ] && grep -Eq "$platform" "$file"; then
     echo "$file ($part) includes a platform header"
   fi
 }

@@ -37,7 +37,8 @@ public:
         char digits[24];
         char* out = digits;
         if (value < 0) *out++ = '-';
-        PutWide(out, value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
+        const unsigned long long magnitude = static_cast<unsigned long long>(value);
+        PutWide(out, value < 0 ? 0ull - magnitude : magnitude);
         return Add(digits);
     }
     // `text` in a column of `width` characters, flush right (or left).

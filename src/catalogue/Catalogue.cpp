@@ -42,8 +42,6 @@ const StageName kStageTitles[] = {
 const char kCarTitles[kCarSlots][kNameSlot] = {"Car 1", "Car 2", "Car 3", "Car 4",
                                                "Car 5", "Car 6", "Car 7", "Car 8"};
 
-
-
 }  // namespace
 
 bool BuildRallyCatalogue(List<RallyEntry>& rallies) {

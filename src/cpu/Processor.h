@@ -4,7 +4,7 @@
 // processors without them (Pentium III, Athlon XP and older), where the
 // first SSE2 instruction would fault.
 //
-// This room is built for the Pentium, the oldest processor Windows XP SP3
+// This part is built for the Pentium, the oldest processor Windows XP SP3
 // runs on, with no SSE, MMX or P6 instruction: it runs before anything
 // knows that more may be used. The module keeps no state: the factory asks
 // on every call.

@@ -35,9 +35,9 @@ enum class Loaded {
 // the reading ends.
 Loaded LoadBestResults(List<BestResult>& results, ResultsSource& source, DebugOut debugOut);
 
-// The first record of `stageId` in file order, or null: a scan in file
-// order, which the game keeps. Inline, and so built for speed with the
-// pages, which look up every stage of the rally on every frame.
+// The first record of `stageId` in file order, or null. Inline, and so built
+// for speed with the pages, which look up every stage of the rally on every
+// frame.
 inline const BestResult* FindBestResult(const List<BestResult>& results, int stageId) {
     for (const BestResult& record : results)
         if (record.stageId == stageId) return &record;

@@ -1,5 +1,5 @@
 // The Windows side of the core's ports: each adapter makes the platform call
-// and nothing else, so every decision stays in the platform-free rooms.
+// and nothing else, so every decision stays in the platform-free parts.
 //   Win32FolderSearch  FindFirstFileA / FindNextFileA / FindClose
 //   Win32ResultsFile   CreateFileA / SetFilePointer / ReadFile / CloseHandle
 //   SendDebugString    OutputDebugStringA

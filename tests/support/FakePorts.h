@@ -1,5 +1,5 @@
-// In-memory stand-ins for the core's platform ports, for tests, fuzzers and
-// tools: a folder whose search can be listed and made to fail, a results
+// In-memory stand-ins for the core's platform ports, for the unit tests and
+// the fuzzers: a folder whose search can be listed and made to fail, a results
 // file whose read call can be made to fail, and a debug sink that records.
 // Each counts what it was asked, so a test can see that every search and
 // every file was closed, and that nothing was used out of turn.
