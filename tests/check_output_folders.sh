@@ -1,8 +1,8 @@
 #!/bin/sh
 # The scripts that write an output folder (scripts/demo, scripts/package)
-# delete only what a run of theirs made: scripts/lib/output-folder on a folder of
-# each kind, then both scripts refusing a folder of the user's own before
-# they build or delete anything.
+# delete only what a run of theirs made: scripts/lib/output-folder on a
+# folder of each kind, then both scripts refusing a folder of the user's own
+# before they build or delete anything.
 #   check_output_folders.sh SOURCE_ROOT
 set -u
 root=$1
@@ -13,12 +13,15 @@ survived() { [ "$(cat "$1/notes/keep.txt" "$1/.hidden" 2>/dev/null)" = "mine
 mine" ]; }
 only_mark() { [ "$(ls -A "$1")" = ".tollvane-output" ]; }
 
-# Cases: name, how the folder is set up, whether it is the default, expected
-# status, and what must hold afterwards.
-while IFS='|' read -r what setup is_default status after; do
+# Cases: name, the folder's own name, how it is set up, whether it is the
+# default, expected status, and what must hold afterwards. The default is a
+# folder of the same name in a checkout of its own, which exists: only the
+# real path tells the two apart.
+while IFS='|' read -r what name setup is_default status after; do
   [ -n "$what" ] || continue
-  folder=$work/case-$count
-  default=$work/default-$count
+  mkdir -p "$work/case-$count" "$work/checkout-$count/$name"
+  folder=$work/case-$count/$name
+  default=$work/checkout-$count/$name
   case $setup in
     missing) ;;
     empty) mkdir "$folder" ;;
@@ -39,12 +42,14 @@ while IFS='|' read -r what setup is_default status after; do
   [ "$got" -eq "$status" ] && [ "$held" -eq 0 ] && [ "$said" -eq 0 ]
   verdict $? "$what: exit $got, $after$([ "$status" -eq 0 ] || echo ", $(cat "$work/said")")"
 done <<CASES
-a missing folder is made and marked|missing|no|0|prepared
-an empty folder is marked|empty|no|0|prepared
-a folder a run made is emptied|marked|no|0|prepared
-the default folder is emptied unmarked|users|yes|0|prepared
-a folder of the user's is refused|users|no|2|untouched
-a file is refused|file|no|2|file
+a missing folder is made and marked|out|missing|no|0|prepared
+an empty folder is marked|out|empty|no|0|prepared
+a folder a run made is emptied|out|marked|no|0|prepared
+the default folder is emptied unmarked|dist|users|yes|0|prepared
+a folder of the user's is refused|out|users|no|2|untouched
+a folder of the user's named dist, outside the checkout, is refused|dist|users|no|2|untouched
+a folder of the user's named demo-out, outside the checkout, is refused|demo-out|users|no|2|untouched
+a file is refused|out|file|no|2|file
 CASES
 
 # The scripts themselves, given a folder of the user's.

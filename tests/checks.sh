@@ -1,10 +1,12 @@
 # What the shell checks share, sourced by each: a scratch folder ($work),
-# removed however the check ends; check, which runs one command, says ok or
+# removed however the check ends, after at_exit (which a check may define
+# again); check, which runs one command, says ok or
 # FAILED (with the command's output), counts and returns the outcome;
 # verdict, the same for an outcome the check has worked out itself; not; and
 # summary, the closing "N passed, N failed" line with the exit status.
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit() { :; }  # a check that starts something stops it here
+trap 'at_exit; rm -rf "$work"' EXIT
 fail=0 count=0
 verdict() {  # status (0 holds), description
   count=$((count + 1))
