@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -88,6 +89,48 @@ TEST(FormatTime, WorkedExamples) {
         EXPECT_EQ(Format(c.seconds, true), c.difference) << c.seconds;
         EXPECT_LE(Format(c.seconds, true).size(), 19u) << c.seconds;
     }
+}
+
+// The seconds form: the time text's fields as a number, or nothing where the
+// text shows no time.
+TEST(FormatTime, SecondsForSpreadsheets) {
+    const struct {
+        float seconds;
+        const char* text;
+    } kCases[] = {
+        {96.0f, "96.000"},        {60.5f, "60.500"},          {0.7f, "0.699"},
+        {754.321f, "754.320"},    {59.999996f, "59.999"},     {-1.25f, "-1.250"},
+        {0.0f, ""},               {-0.0f, ""},                {NAN, ""},
+        {INFINITY, "**:**.***"},  {-INFINITY, "-**:**.***"},  {4294967.0f, "4294967.000"},
+        {4294967.5f, "**:**.***"}, {FromBits(1), "0.000"},
+    };
+    for (const auto& c : kCases) {
+        char buffer[kMinTimeBuffer];
+        std::memset(buffer, 0x7E, sizeof buffer);
+        EXPECT_EQ(PutSeconds(buffer, c.seconds), buffer + std::strlen(c.text)) << c.seconds;
+        EXPECT_STREQ(buffer, c.text) << c.seconds;
+    }
+}
+
+// On random floats the seconds form says what the time text says: its
+// minutes times 60 plus its seconds, and the same milliseconds.
+TEST(FormatTime, SecondsAgreeWithTheTimeText) {
+    std::mt19937 random(31);
+    std::uniform_int_distribution<uint32_t> anyBits(1, Bits(4294967.0f));
+    int mismatches = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float value = FromBits(anyBits(random));
+        char text[kMinTimeBuffer], seconds[kMinTimeBuffer], expected[kMinTimeBuffer + 8];
+        FormatTime(text, value, false);
+        PutSeconds(seconds, value);
+        unsigned minutes = 0, secs = 0;
+        char field[4] = {};
+        ASSERT_EQ(std::sscanf(text, "%u:%u.%3s", &minutes, &secs, field), 3) << text;
+        std::snprintf(expected, sizeof expected, "%u.%s", minutes * 60 + secs, field);
+        if (std::strcmp(expected, seconds) != 0 && ++mismatches <= Comparison::kShown)
+            ADD_FAILURE() << "bits 0x" << std::hex << Bits(value) << ": " << text << " but " << seconds;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(FormatTime, NotANumberGivesTheZeroTexts) {
