@@ -1,43 +1,90 @@
 #!/bin/sh
-# tollvane-bests on a results file of each kind: its table, its notes and its
-# exit status, against the expected text beside each file (NAME.expected,
-# where @VERSION@ stands for the version of the build); then its command
-# line: the help, and what cannot be opened.
-#   check_bests.sh DIR VERSION COMMAND...   (the command that runs tollvane-bests)
+# tollvane-bests on the results files of tests/bests/: each case of its
+# table (tests/bests/cases) against its expected text; then its command
+# line, where it looks for a file without one, and what cannot be opened.
+#   check_bests.sh DIR VERSION SEPARATOR COMMAND...
+# COMMAND runs tollvane-bests (its last word is the program); SEPARATOR is
+# that of the system's paths, / or \ (then it runs under Wine, and a file
+# that another program holds open for writing is checked too).
 set -u
-dir=$1 version=$2
-shift 2
+dir=$1 version=$2 separator=$3
+shift 3
 . "$(dirname "$0")/checks.sh"
 cd "$dir"
-# The command on FILE gives what NAME.expected says, exit status included.
-as_expected() {  # name, then the command
-  name=$1; shift
-  sed "s/@VERSION@/$version/g" "$name.expected" > "$work/expected"
-  { "$@" "$name.rst" 2>&1; echo "exit $?"; } | tr -d '\r' > "$work/actual"
+for last in "$@"; do :; done  # the program
+# The command on ARGUMENTS gives NAME.expected, exit status included.
+as_expected() {  # name, arguments, then the command
+  name=$1 args=$2
+  shift 2
+  sed "s/@VERSION@/$version/g; s|@/@|$(echo "$separator" | sed 's/\\/\\\\/g')|g" "$name.expected" > "$work/expected"
+  # shellcheck disable=SC2086
+  { "$@" $args 2>&1; echo "exit $?"; } | tr -d '\r' > "$work/actual"
   diff "$work/expected" "$work/actual"
 }
-for expected in *.expected; do
-  check "${expected%.expected}" as_expected "${expected%.expected}" "$@"
-done
+while IFS='|' read -r name args; do
+  case $name in ''|'#'*) continue ;; esac
+  check "$name: $args" as_expected "$name" "$args" "$@"
+done < cases
+
 # Command lines: arguments, expected status, what the first line of the
 # output must begin with.
+said() {  # status, first line's beginning, then the command
+  status=$1 first=$2
+  shift 2
+  out=$("$@" 2>&1; echo "exit $?")
+  got=${out##*exit }
+  out=$(echo "$out" | tr -d '\r')
+  echo "$out"
+  [ "$got" -eq "$status" ] && [ "${out#"$first"}" != "$out" ]
+}
 while IFS='|' read -r what status first args; do
   [ -n "$what" ] || continue
   # shellcheck disable=SC2086
-  out=$("$@" $args 2>&1; echo "exit $?")
-  got=${out##*exit }
-  out=$(echo "$out" | tr -d '\r')
-  if [ "$got" -eq "$status" ] && [ "${out#"$first"}" != "$out" ]; then
-    verdict 0 "$what: exit $got"
-  else
-    verdict 1 "$what: exit $got (expected $status): $out"
-  fi
+  check "$what: exit $status" said "$status" "$first" "$@" $args
 done <<CASES
---help|0|usage: tollvane-bests PATH|--help
--h|0|usage: tollvane-bests PATH|-h
-no argument|2|usage: tollvane-bests PATH|
-two arguments|2|usage: tollvane-bests PATH|clean.rst clean.rst
-a folder|2|tollvane-bests: cannot open|../bests
-a file that is not there|2|tollvane-bests: cannot open|nothing-here.rst
+--help|0|usage: tollvane-bests [PATH]|--help
+-h|0|usage: tollvane-bests [PATH]|-h
+/?|0|usage: tollvane-bests [PATH]|/?
+--version|0|tollvane-bests $version|--version
+an option of no meaning|2|usage: tollvane-bests [PATH]|--all clean.rst
+three files|2|usage: tollvane-bests [PATH]|clean.rst clean.rst clean.rst
+--records with --csv|2|usage: tollvane-bests [PATH]|--records --csv clean.rst
+a folder without the file|2|tollvane-bests: cannot open ../bests: a folder without|../bests
+a file that is not there|2|tollvane-bests: cannot open nothing-here.rst: there is no such file|nothing-here.rst
+no file here nor beside the program|2|tollvane-bests: found no results file. It looked for|
 CASES
+
+# Without PATH: SavedGames\pfresult.rst in the current folder, or beside the
+# program (a copy of it in a folder of its own).
+here() { (cd game && "$@"); }
+check "no PATH, the file in the current folder" \
+  said 0 "Tollvane $version: personal bests in SavedGames${separator}pfresult.rst" here "$@"
+mkdir -p "$work/program/SavedGames"
+cp "$last" "$work/program/"
+cp game/SavedGames/pfresult.rst "$work/program/SavedGames/"
+beside() {
+  copy=$work/program/$(basename "$last")
+  [ "$separator" = / ] || copy=$(WINEDEBUG=-all winepath -w "$copy")
+  # The command with the copy in place of the program.
+  set -- "$@"
+  n=$#
+  i=0
+  for word in "$@"; do
+    i=$((i + 1))
+    if [ "$i" -eq "$n" ]; then set -- "$@" "$copy"; else set -- "$@" "$word"; fi
+  done
+  shift "$n"
+  "$@"
+}
+check "no PATH, the file beside the program" said 0 "Tollvane $version: personal bests in " beside "$@"
+
+if [ "$separator" = '\' ]; then
+  # cmd holds a copy open for writing (handle 3) while the tool runs.
+  cp clean.rst "$work/held.rst"
+  held() {
+    (cd "$work" && wine cmd /c "$(WINEDEBUG=-all winepath -w "$last") held.rst 3>>held.rst")
+  }
+  check "a file another program holds open for writing" \
+    said 2 "tollvane-bests: cannot open held.rst: another program holds it open for writing" held
+fi
 summary

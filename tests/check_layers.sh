@@ -12,7 +12,7 @@ root=$1
 . "$(dirname "$0")/checks.sh"
 cd "$root"
 ranks='src/cpu:0 src/text:0 src/ports:0 src/version:0 src/memory:0 src/catalogue:1 src/results:1 src/run:2 src/pages:3
-       src/win32:4 src/plugin:5 src/bests:4
+       src/bests:3 src/win32:4 src/plugin:5
        tests/support:6
        tests/core:7 tests/win32:7 tests/fuzz:7 tests:7 tools/host:7 tools/bench:7 tools/sweep:7'
 rank_of() {

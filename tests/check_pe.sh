@@ -5,14 +5,14 @@
 #     headers for Windows XP SP3 (a probe compiled with them, which hide
 #     what XP lacks), and none of a fixed list of thread, process and
 #     exception functions that neither has any business with;
-#   - Windows 5.1 (XP) in its version fields;
+#   - Windows 5.1 (XP) in its version fields, and at most MAX_BYTES;
 #   - nothing of a thread library or of the C++ runtime in its linker map.
 # UNDECLARED names the C runtime start-up's own imports, which MinGW declares
 # in no public header (tests/msvcrt-startup.names says why they are safe):
 # the probe declares them itself.
-#   check_pe.sh FILE MAP EXPECTED_IMPORTS CC [UNDECLARED]
+#   check_pe.sh FILE MAP EXPECTED_IMPORTS CC MAX_BYTES [UNDECLARED]
 set -u
-file=$1 map=$2 expected=$3 cc=$4 undeclared=${5:-/dev/null}
+file=$1 map=$2 expected=$3 cc=$4 max=$5 undeclared=${6:-/dev/null}
 . "$(dirname "$0")/checks.sh"
 i686-w64-mingw32-objdump -p "$file" > "$work/headers"
 llvm-readobj --coff-imports "$file" | awk '/Name:/ {dll=$2} /Symbol:/ {print dll, $2}' | sort > "$work/imports"
@@ -48,6 +48,8 @@ check "every import exists on Windows XP SP3" \
 field() { awk -v name="$1" '$1 == name {print $2}' "$work/headers"; }
 version="$(field MajorOSystemVersion).$(field MinorOSystemVersion) $(field MajorSubsystemVersion).$(field MinorSubsystemVersion)"
 check "Windows 5.1 in the version fields (system and subsystem: $version)" test "$version" = "5.1 5.1"
+size=$(stat -c %s "$file")
+check "$size bytes, at most $max" test "$size" -le "$max"
 check "no thread library and no C++ runtime in the linker map" \
   not grep -Eq 'winpthread|libpthread|libstdc\+\+|libsupc\+\+|__cxa_allocate_exception' "$map"
 summary

@@ -1,134 +1,206 @@
 #include "Report.h"
 
 #include <cmath>
-#include <cstring>
 
-#include "catalogue/Catalogue.h"
+#include "Analysis.h"
 #include "text/FormatTime.h"
-#include "text/TextBuilder.h"
+#include "version/Version.h"
 
 namespace {
 
-// `magnitude` in decimal at `out` (room for 21 characters): what 32 bits
-// hold by PutNumber; above, the part above the last nine digits first, then
-// those nine (PutNumber's text of them plus 10^9, without its leading 1).
-char* PutWide(char* out, unsigned long long magnitude) {
-    if (magnitude <= 0xFFFFFFFFu) return PutNumber(out, static_cast<unsigned>(magnitude));
-    out = PutWide(out, magnitude / 1000000000u);
-    char nine[12];
-    PutNumber(nine, static_cast<unsigned>(magnitude % 1000000000u) + 1000000000u);
-    std::memcpy(out, nine + 1, 10);  // with the terminator
-    return out + 9;
-}
+// Columns of the player's report: the stage, then three times.
+constexpr size_t kStageColumn = 24;
+constexpr size_t kTimeColumn = 15;
+const char* const kLabels[3] = {"check point 1", "check point 2", "stage time"};
 
-// One line of the report, cut at 511 characters (a name and a few numbers
-// never come near).
-class Line {
+// The problem lines of one file, after a heading before the first.
+class Problems {
 public:
-    Line() = default;
-    Line(const Line&) = delete;
-    Line& operator=(const Line&) = delete;
-
-    Line& Add(const char* text) {
-        builder_.Add(text);
-        return *this;
+    Problems(Out& out, const char* path, bool error) : out_(out), path_(path), error_(error) {}
+    void Write(Line& line) {
+        if (count_++ == 0) Line().Add("Problems in ").Add(path_).Add(":").Write(out_, error_);
+        line.WriteWrapped(out_, error_, 4);
     }
-    Line& Add(long long value) {
-        char digits[24];
-        char* out = digits;
-        if (value < 0) *out++ = '-';
-        const unsigned long long magnitude = static_cast<unsigned long long>(value);
-        PutWide(out, value < 0 ? 0ull - magnitude : magnitude);
-        return Add(digits);
-    }
-    // `text` in a column of `width` characters, flush right (or left).
-    Line& Right(const char* text, size_t width) { return Pad(text, width).Add(text); }
-    Line& Right(long long value, size_t width) {
-        Line number;
-        return Right(number.Add(value).Text(), width);
-    }
-    Line& Left(const char* text, size_t width) { return Add(text).Pad(text, width); }
-    Line& Time(float seconds, size_t width) {
-        char time[kMinTimeBuffer];
-        return Right(FormatTime(time, seconds, false), width);
-    }
-    const char* Text() const { return text_; }
-    void Print(std::FILE* out) {
-        builder_.Add("\n");
-        std::fputs(text_, out);
-    }
+    int Count() const { return count_; }
 
 private:
-    Line& Pad(const char* text, size_t width) {
-        for (size_t n = std::strlen(text); n < width; ++n) builder_.Add(" ");
-        return *this;
-    }
-    char text_[512];
-    TextBuilder builder_{text_};
+    Out& out_;
+    const char* path_;
+    bool error_;
+    int count_ = 0;
 };
 
-const char* Plural(long long count) { return count == 1 ? "" : "s"; }
+// "records 1 and 3", "records 1, 3 and 5": of every record of the stage of
+// record `first`, which is the first of its stage.
+Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, int count, bool capital) {
+    line.Add(count == 1 ? (capital ? "Record " : "record ") : (capital ? "Records " : "records "));
+    int listed = 0;
+    for (int j = first; j < records.Count(); ++j) {
+        if (records[j].stageId != records[first].stageId) continue;
+        if (listed > 0) line.Add(listed + 1 == count ? " and " : ", ");
+        line.Add(j + 1);
+        ++listed;
+    }
+    return line;
+}
 
-bool Finite(float value) { return std::isfinite(value); }
+// The time texts of the pages, in a column of the report.
+void StageRow(Out& out, int number, const char* title, const BestResult* best) {
+    Line label;
+    label.Add("  ").Add(number).Add(") ").Add(title);
+    Line row;
+    row.Left(label.Text(), kStageColumn);
+    if (best)
+        row.Time(best->split1, kTimeColumn).Time(best->split2, kTimeColumn).Time(best->stageTime, kTimeColumn);
+    else
+        row.Time(0.0f, kTimeColumn).Time(0.0f, kTimeColumn).Time(0.0f, kTimeColumn);
+    row.Write(out);
+}
+
+// The sum line of a rally: its sum, or the stages that stop it.
+void SumLine(Out& out, const RallyEntry& rally, const RallyBests& bests) {
+    if (bests.summed) {
+        Line().Left("  Sum of the stage bests", kStageColumn + 2 * kTimeColumn).Time(bests.sum, kTimeColumn).Write(out);
+        return;
+    }
+    Line().Add("  Sum of the stage bests: none yet, as these have no stage time:").Write(out);
+    Line names;
+    names.Add("    ");
+    int missing = 0, listed = 0;
+    for (int j = 0; j < bests.stageCount; ++j) missing += !(bests.best[j] && IsTime(bests.best[j]->stageTime));
+    for (int j = 0; j < bests.stageCount; ++j) {
+        if (bests.best[j] && IsTime(bests.best[j]->stageTime)) continue;
+        if (listed > 0) names.Add(listed + 1 == missing ? " and " : ", ");
+        names.Add(rally.stages[j].title);
+        ++listed;
+    }
+    names.Write(out);
+}
 
 }  // namespace
 
-int PrintReport(std::FILE* out, const List<BestResult>& records, const ReadingEnd& end) {
-    Line().Right("record", 6).Add("  ").Right("stage", 6).Add("  ").Left("name", 14).Add(" ")
-        .Right("check point 1", 13).Add(" ").Right("check point 2", 13).Add(" ").Right("stage time", 13).Print(out);
-    for (int i = 0; i < records.Count(); ++i) {
-        const BestResult& r = records[i];
-        const char* name = StageTitle(r.stageId);
-        Line().Right(i + 1, 6).Add("  ").Right(r.stageId, 6).Add("  ").Left(name ? name : "?", 14).Add(" ")
-            .Time(r.split1, 13).Add(" ").Time(r.split2, 13).Add(" ").Time(r.stageTime, 13).Print(out);
+int WriteProblems(Out& out, const BestsFile& file, bool error) {
+    const List<BestResult>& records = file.records;
+    Problems problems(out, file.path, error);
+    const EndingFacts ending = EndingOf(file);
+    Line line;
+    switch (ending.ending) {
+    case Ending::kReadFailed:
+        if (records.Empty())
+            line.Add("  - Reading the file failed at its start; the plug-in shows no personal bests from it.");
+        else
+            line.Add("  - Reading the file failed after its record ").Add(records.Count())
+                .Add("; the plug-in shows the personal bests before that.");
+        problems.Write(line);
+        break;
+    case Ending::kAfterEnd:
+        line.Add("  - The file goes on for ").Add(ending.bytes).Add(ending.bytes == 1 ? " byte" : " bytes")
+            .Add(" after the game's end mark; the plug-in never reads them.");
+        problems.Write(line);
+        break;
+    case Ending::kPartial:
+        line.Add("  - The file ends in the middle of a record (").Add(ending.bytes).Add(" of its ")
+            .Add(static_cast<long long>(sizeof(BestResult))).Add(" bytes); the plug-in leaves that record out.");
+        problems.Write(line);
+        break;
+    case Ending::kShort:
+        line.Add("  - The file is too short to be the game's results file (").Add(ending.bytes)
+            .Add(ending.bytes == 1 ? " byte" : " bytes").Add("); the plug-in shows no personal bests from it.");
+        problems.Write(line);
+        break;
+    case Ending::kEndMark:
+    case Ending::kNoEndMark: break;
     }
-    Line().Add(records.Count()).Add(" record").Add(Plural(records.Count())).Print(out);
+    for (int i = 0; i < records.Count(); ++i) {
+        if (FirstRecordOf(records, i) != i) continue;
+        const BestResult& r = records[i];
+        int count = 0;
+        for (int j = i; j < records.Count(); ++j) count += records[j].stageId == r.stageId;
+        const char* title = StageTitle(r.stageId);
+        if (!title) {
+            Line unknown;
+            unknown.Add("  - ");
+            AddRecordsOfStage(unknown, records, i, count, true).Add(count == 1 ? " is" : " are")
+                .Add(" of a stage the plug-in does not know (id ").Add(r.stageId)
+                .Add(count == 1 ? "); it never shows it." : "); it never shows them.");
+            problems.Write(unknown);
+            continue;
+        }
+        if (count > 1) {
+            char times[16];
+            char shown[kMinTimeBuffer];
+            Line twice;
+            twice.Add("  - ").Add(title).Add(" is in the file ")
+                .Add(count == 2 ? "twice" : TextBuilder(times).Add(count).Add(" times").Text()).Add(" (");
+            AddRecordsOfStage(twice, records, i, count, false).Add("); the plug-in shows the first, ")
+                .Add(FormatTime(shown, r.stageTime, false)).Add(".");
+            problems.Write(twice);
+        }
+        const float values[3] = {r.split1, r.split2, r.stageTime};
+        for (int k = 0; k < 3; ++k) {
+            if (std::isfinite(values[k])) continue;
+            char shown[kMinTimeBuffer];
+            Line odd;
+            odd.Add("  - ").Add(title).Add(": its ").Add(kLabels[k])
+                .Add(std::isnan(values[k]) ? " is not a number" : " is infinite")
+                .Add("; the plug-in shows ").Add(FormatTime(shown, values[k], false)).Add(".");
+            problems.Write(odd);
+        }
+    }
+    return problems.Count();
+}
 
-    int problems = 0;
-    // How the reading ended: a read that failed, the end record, or the end of the file.
-    if (end.readFailed) {
-        Line().Add("problem: reading failed after record ").Add(records.Count())
-            .Add("; the pages use the records before it").Print(out);
-        ++problems;
-    } else if (end.lastGot == sizeof(BestResult)) {
-        const long long after = end.size - end.position;
-        if (after > 0) {
-            Line().Add("problem: ").Add(after).Add(" byte").Add(Plural(after))
-                .Add(" after the end record are never read").Print(out);
-            ++problems;
+int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file) {
+    Line().Add("Tollvane " TOLLVANE_VERSION ": personal bests in ").Add(file.path).Write(out);
+    const char* without[16];
+    int withoutCount = 0;
+    for (const RallyEntry& rally : rallies) {
+        const RallyBests bests = BestsOf(file, rally);
+        if (bests.withBest == 0) {
+            if (withoutCount < 16) without[withoutCount++] = rally.country;
+            continue;
         }
-    } else if (end.lastGot > 0) {
-        Line().Add("problem: the file ends in a partial record of ").Add(end.lastGot)
-            .Add(" bytes, which is dropped").Print(out);
-        ++problems;
-    } else if (end.size < kResultsHeaderSize) {
-        Line().Add("problem: the file is shorter than its ").Add(kResultsHeaderSize).Add("-byte header").Print(out);
-        ++problems;
-    } else {
-        Line().Add("note: the file ends without an end record").Print(out);
+        Line().Write(out);
+        Line heading;
+        heading.Add("Rally ").Add(rally.country);
+        Line().Left(heading.Text(), kStageColumn).Right("Check point 1", kTimeColumn)
+            .Right("Check point 2", kTimeColumn).Right("Stage time", kTimeColumn).Write(out);
+        for (int j = 0; j < bests.stageCount; ++j) StageRow(out, j + 1, rally.stages[j].title, bests.best[j]);
+        SumLine(out, rally, bests);
     }
-    for (int i = 0; i < records.Count(); ++i) {
-        const BestResult& r = records[i];
-        int first = i;
-        for (int j = 0; j < i; ++j)
-            if (records[j].stageId == r.stageId) {
-                first = j;
-                break;
+    if (withoutCount > 0) {
+        Line().Write(out);
+        Line line;
+        if (withoutCount == rallies.Count()) {
+            line.Add("No personal best in any rally yet.");
+        } else {
+            line.Add("No personal best yet in ");
+            for (int i = 0; i < withoutCount; ++i) {
+                if (i > 0) line.Add(i + 1 == withoutCount ? " and " : ", ");
+                line.Add(without[i]);
             }
-        if (first != i) {
-            Line().Add("problem: stage ").Add(r.stageId).Add(" appears again in record ").Add(i + 1)
-                .Add("; the pages use record ").Add(first + 1).Print(out);
-            ++problems;
+            line.Add(".");
         }
-        if (!StageTitle(r.stageId)) {
-            Line().Add("problem: stage ").Add(r.stageId).Add(" of record ").Add(i + 1)
-                .Add(" is in no rally of the catalogue").Print(out);
-            ++problems;
-        }
-        if (!Finite(r.split1) || !Finite(r.split2) || !Finite(r.stageTime)) {
-            Line().Add("problem: record ").Add(i + 1).Add(" holds a time that is not a finite number").Print(out);
-            ++problems;
-        }
+        line.Write(out);
     }
+    // Records of stages the plug-in does not know, in file order.
+    bool headed = false;
+    for (int i = 0; i < file.records.Count(); ++i) {
+        const BestResult& r = file.records[i];
+        if (StageTitle(r.stageId)) continue;
+        if (!headed) {
+            Line().Write(out);
+            Line().Left("Stages in no rally", kStageColumn).Right("Check point 1", kTimeColumn)
+                .Right("Check point 2", kTimeColumn).Right("Stage time", kTimeColumn).Write(out);
+            headed = true;
+        }
+        Line label;
+        label.Add("  stage id ").Add(r.stageId);
+        Line().Left(label.Text(), kStageColumn).Time(r.split1, kTimeColumn).Time(r.split2, kTimeColumn)
+            .Time(r.stageTime, kTimeColumn).Write(out);
+    }
+    Line().Write(out);
+    const int problems = WriteProblems(out, file, false);
+    if (problems == 0) Line().Add("No problems in the file.").Write(out);
     return problems;
 }

@@ -1,21 +1,26 @@
-// What the bests command says about a personal-best file that the plug-in's
-// own reader has read: a table of the records the pages use, then what is
-// notable or wrong. Platform-free, so that its tests run natively too.
-// Written with the C library's fputs alone: no formatted print, whose
-// MinGW-w64 version would be most of the program.
+// What tollvane-bests writes of the files it has read. Each writer gives the
+// number of problems it found in its files (the exit status is 1 with any).
+//   WriteRecords     the file record by record in file order, in the words
+//                    of its readers' code: for bug reports (--records)
+//   WriteReport      the player's report: rally by rally in the plug-in's
+//                    order and names, each rally's sum of stage bests, then
+//                    records of stages in no rally and the problems
+//   WriteComparison  two files' stage times side by side, rally by rally,
+//                    with their differences and sums, and how they stand
+//   WriteCsv         the report's rows, or both files' side by side, as
+//                    comma-separated values; problems go to standard error
 #pragma once
 
-#include <cstdio>
+#include "BestsFile.h"
+#include "Line.h"
+#include "catalogue/Catalogue.h"
 
-#include "results/BestResults.h"
+int WriteRecords(Out& out, const BestsFile& file);
+int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file);
+int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile& second);
+// One file, or two (`second` not null).
+int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile* second);
 
-// How the reading of the file ended.
-struct ReadingEnd {
-    long long size = 0;      // bytes in the file
-    long long position = 0;  // where the reading stopped
-    unsigned lastGot = 0;    // bytes the last read gave
-    bool readFailed = false;
-};
-
-// Prints the table and the notes to `out`; gives the number of problems.
-int PrintReport(std::FILE* out, const List<BestResult>& records, const ReadingEnd& end);
+// The problems of `file` in the player's words, each a line "  - ..." after
+// a heading that names the file, or nothing without any; gives their number.
+int WriteProblems(Out& out, const BestsFile& file, bool error);

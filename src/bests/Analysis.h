@@ -1,0 +1,45 @@
+// What tollvane-bests finds in a file, for each of its outputs to say in its
+// own words: how the reading ended, which record of a stage the plug-in
+// uses, and what a rally's bests add up to.
+#pragma once
+
+#include <cstdint>
+
+#include "BestsFile.h"
+#include "catalogue/Catalogue.h"
+
+// How the reading of a file ended.
+enum class Ending : uint8_t {
+    kEndMark,     // at the game's end mark (a record of stage 0), nothing after it
+    kAfterEnd,    // at the end mark, with bytes after it
+    kReadFailed,  // a read call failed
+    kPartial,     // the file ends within a record
+    kShort,       // the file is shorter than its header
+    kNoEndMark,   // at the end of the file, without an end mark: not a problem
+};
+struct EndingFacts {
+    Ending ending;
+    int64_t bytes;  // after the end mark; of the partial record; of the file when short
+};
+EndingFacts EndingOf(const BestsFile& file);
+
+// The index of the first record of the stage of record `index`, which is the
+// one the plug-in uses: `index` itself unless the stage came before.
+int FirstRecordOf(const List<BestResult>& records, int index);
+
+// A time that counts in a sum or a comparison: finite and above 0.
+bool IsTime(float seconds);
+// Every time of the record is finite.
+bool IsFinite(const BestResult& record);
+
+// A rally's personal bests, as the plug-in looks them up, and their sum:
+// the stage times added up as floats in stage order, as the plug-in adds
+// a rally's total, given only when every stage has a time.
+struct RallyBests {
+    const BestResult* best[kMaxStages];  // null: none
+    int stageCount;
+    int withBest;  // stages with a record
+    bool summed;
+    float sum;
+};
+RallyBests BestsOf(const BestsFile& file, const RallyEntry& rally);

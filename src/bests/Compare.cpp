@@ -1,0 +1,99 @@
+#include "Analysis.h"
+#include "Report.h"
+#include "version/Version.h"
+
+namespace {
+
+// Columns: the stage, each file's stage time, their difference. A column's
+// heading starts where a time text of nine characters starts.
+constexpr size_t kStageColumn = 24;
+constexpr size_t kTimeColumn = 15;
+constexpr size_t kHeadingIndent = kTimeColumn - 9;
+
+struct Tally {
+    int faster = 0, slower = 0, equal = 0, oneOnly = 0;
+};
+
+// A file's time in its column: the time text, or nothing without one.
+void AddTime(Line& line, bool has, float seconds) {
+    if (has)
+        line.Time(seconds, kTimeColumn);
+    else
+        line.Right("", kTimeColumn);
+}
+
+// Both times and their difference, first minus second, where both are times.
+void AddBoth(Line& line, bool hasFirst, float first, bool hasSecond, float second) {
+    AddTime(line, hasFirst, first);
+    AddTime(line, hasSecond, second);
+    if (hasFirst && hasSecond && IsTime(first) && IsTime(second))
+        line.Difference(static_cast<double>(first) - static_cast<double>(second), kTimeColumn);
+}
+
+void Count(Tally& tally, const BestResult* first, const BestResult* second) {
+    const bool a = first && IsTime(first->stageTime);
+    const bool b = second && IsTime(second->stageTime);
+    if (a != b) ++tally.oneOnly;
+    if (!a || !b) return;
+    const double difference = static_cast<double>(first->stageTime) - static_cast<double>(second->stageTime);
+    if (difference < 0.0)
+        ++tally.faster;
+    else if (difference > 0.0)
+        ++tally.slower;
+    else
+        ++tally.equal;
+}
+
+const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
+
+}  // namespace
+
+int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile& second) {
+    Line().Add("Tollvane " TOLLVANE_VERSION ": stage times in two personal-best files").Write(out);
+    const size_t at = kStageColumn + kHeadingIndent;
+    Line().Right("", at).Add(first.path).Write(out);
+    Line().Left("", at).Left("|", kTimeColumn).Add(second.path).Write(out);
+    Line().Left("", at).Left("|", kTimeColumn).Add("|").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
+        .Write(out);
+    Tally tally;
+    for (const RallyEntry& rally : rallies) {
+        const RallyBests a = BestsOf(first, rally);
+        const RallyBests b = BestsOf(second, rally);
+        if (a.withBest == 0 && b.withBest == 0) continue;
+        Line().Write(out);
+        Line().Add("Rally ").Add(rally.country).Write(out);
+        for (int j = 0; j < a.stageCount; ++j) {
+            if (!a.best[j] && !b.best[j]) continue;
+            Line label;
+            label.Add("  ").Add(j + 1).Add(") ").Add(rally.stages[j].title);
+            Line row;
+            row.Left(label.Text(), kStageColumn);
+            AddBoth(row, a.best[j] != nullptr, a.best[j] ? a.best[j]->stageTime : 0.0f, b.best[j] != nullptr,
+                    b.best[j] ? b.best[j]->stageTime : 0.0f);
+            row.Write(out);
+            Count(tally, a.best[j], b.best[j]);
+        }
+        if (a.summed || b.summed) {
+            Line sums;
+            sums.Left("  Sum of the stage bests", kStageColumn);
+            AddBoth(sums, a.summed, a.sum, b.summed, b.sum);
+            sums.Write(out);
+        }
+    }
+    Line().Write(out);
+    Line closing;
+    const int both = tally.faster + tally.slower + tally.equal;
+    if (both == 0) {
+        closing.Add("No stage has a time in both files; ");
+    } else {
+        closing.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Add(first.path)
+            .Add(" is faster on ").Add(tally.faster).Add(", slower on ").Add(tally.slower).Add(" and equal on ")
+            .Add(tally.equal).Add("; ");
+    }
+    closing.Add(tally.oneOnly).Add(Stages(tally.oneOnly)).Add(tally.oneOnly == 1 ? " has" : " have")
+        .Add(" a time in one file only.").WriteWrapped(out, false, 0);
+    Line().Write(out);
+    const int problems = WriteProblems(out, first, false) + WriteProblems(out, second, false);
+    if (problems == 0) Line().Add("No problems in either file.").Write(out);
+    return problems;
+}

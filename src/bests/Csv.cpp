@@ -1,0 +1,100 @@
+#include "Analysis.h"
+#include "Report.h"
+#include "text/FormatTime.h"
+
+namespace {
+
+// A field, quoted where it holds a comma, a quote or a line break (a quote
+// inside doubled), as spreadsheets read it.
+void AddField(Line& line, const char* text, bool first = false) {
+    if (!first) line.Add(",");
+    bool quoted = false;
+    for (const char* c = text; *c; ++c) quoted = quoted || *c == ',' || *c == '"' || *c == '\n' || *c == '\r';
+    if (!quoted) {
+        line.Add(text);
+        return;
+    }
+    line.Add("\"");
+    char one[2] = {'\0', '\0'};
+    for (const char* c = text; *c; ++c) {
+        one[0] = *c;
+        line.Add(*c == '"' ? "\"\"" : one);
+    }
+    line.Add("\"");
+}
+
+void AddNumber(Line& line, long long value) {
+    Line number;
+    AddField(line, number.Add(value).Text());
+}
+
+// A time in seconds, or an empty field where the pages show no time.
+void AddSeconds(Line& line, float seconds) {
+    char text[kMinTimeBuffer];
+    PutSeconds(text, seconds);
+    AddField(line, text);
+}
+
+// The three times of a record, or three empty fields without one.
+void AddRecord(Line& line, const BestResult* best) {
+    AddSeconds(line, best ? best->split1 : 0.0f);
+    AddSeconds(line, best ? best->split2 : 0.0f);
+    AddSeconds(line, best ? best->stageTime : 0.0f);
+}
+
+void AddHeading(Line& line, const char* path) {
+    static const char* const kLabels[3] = {"check point 1", "check point 2", "stage time"};
+    for (const char* label : kLabels) {
+        Line heading;
+        if (path) heading.Add(path).Add(": ");
+        AddField(line, heading.Add(label).Text());
+    }
+}
+
+}  // namespace
+
+int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile* second) {
+    Line heading;
+    AddField(heading, "rally", true);
+    AddField(heading, "stage");
+    AddField(heading, "title");
+    AddField(heading, "stage id");
+    AddHeading(heading, second ? first.path : nullptr);
+    if (second) {
+        AddHeading(heading, second->path);
+        AddField(heading, "stage time difference");
+    }
+    heading.Write(out);
+    for (const RallyEntry& rally : rallies) {
+        const RallyBests a = BestsOf(first, rally);
+        const RallyBests b = second ? BestsOf(*second, rally) : RallyBests{};
+        for (int j = 0; j < a.stageCount; ++j) {
+            const BestResult* mine = a.best[j];
+            const BestResult* other = second ? b.best[j] : nullptr;
+            if (!mine && !other) continue;
+            Line row;
+            AddField(row, rally.country, true);
+            AddNumber(row, j + 1);
+            AddField(row, rally.stages[j].title);
+            AddNumber(row, rally.stages[j].stageId);
+            AddRecord(row, mine);
+            if (second) {
+                AddRecord(row, other);
+                if (mine && other && IsTime(mine->stageTime) && IsTime(other->stageTime)) {
+                    const float difference = static_cast<float>(static_cast<double>(mine->stageTime) -
+                                                                static_cast<double>(other->stageTime));
+                    if (difference == 0.0f)
+                        AddField(row, "0.000");
+                    else
+                        AddSeconds(row, difference);
+                } else {
+                    AddField(row, "");
+                }
+            }
+            row.Write(out);
+        }
+    }
+    int problems = WriteProblems(out, first, true);
+    if (second) problems += WriteProblems(out, *second, true);
+    return problems;
+}

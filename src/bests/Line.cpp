@@ -1,0 +1,108 @@
+#include "Line.h"
+
+#include <cstring>
+
+#include "text/FormatTime.h"
+
+namespace {
+
+// `magnitude` in decimal at `out` (room for 21 characters): what 32 bits
+// hold by PutNumber; above, the part above the last nine digits first, then
+// those nine (PutNumber's text of them plus 10^9, without its leading 1).
+char* PutWide(char* out, unsigned long long magnitude) {
+    if (magnitude <= 0xFFFFFFFFu) return PutNumber(out, static_cast<unsigned>(magnitude));
+    out = PutWide(out, magnitude / 1000000000u);
+    char nine[12];
+    PutNumber(nine, static_cast<unsigned>(magnitude % 1000000000u) + 1000000000u);
+    std::memcpy(out, nine + 1, 10);  // with the terminator
+    return out + 9;
+}
+
+}  // namespace
+
+Line& Line::Add(long long value) {
+    char digits[24];
+    char* out = digits;
+    if (value < 0) *out++ = '-';
+    const unsigned long long magnitude = static_cast<unsigned long long>(value);
+    PutWide(out, value < 0 ? 0ull - magnitude : magnitude);
+    return Add(digits);
+}
+
+Line& Line::Right(long long value, size_t width) {
+    Line number;
+    return Right(number.Add(value).Text(), width);
+}
+
+Line& Line::Time(float seconds, size_t width) {
+    char time[kMinTimeBuffer];
+    return Right(FormatTime(time, seconds, false), width);
+}
+
+Line& Line::Difference(double difference, size_t width) {
+    char time[kMinTimeBuffer];
+    FormatTime(time, static_cast<float>(difference), true);
+    Pad(time, width);
+    colourFrom_ = std::strlen(text_);
+    Add(time);
+    colourTo_ = std::strlen(text_);
+    colour_ = DifferenceColour(difference);
+    return *this;
+}
+
+Line& Line::Pad(const char* text, size_t width) {
+    for (size_t n = std::strlen(text); n < width; ++n) builder_.Add(" ");
+    return *this;
+}
+
+void Line::Write(Out& out, bool error) {
+    // No spaces at the end: an empty column at the end of a row is nothing.
+    size_t length = std::strlen(text_);
+    while (length > 0 && text_[length - 1] == ' ') text_[--length] = '\0';
+    if (colourTo_ > length) colourTo_ = length;
+    if (colourTo_ > colourFrom_ && out.colours && !error) {
+        const char kept = text_[colourFrom_];
+        text_[colourFrom_] = '\0';
+        out.system.Write(text_, false);
+        text_[colourFrom_] = kept;
+        const char after = text_[colourTo_];
+        text_[colourTo_] = '\0';
+        out.system.SetColour(colour_);
+        out.system.Write(text_ + colourFrom_, false);
+        out.system.SetColour(Colour::kPlain);
+        text_[colourTo_] = after;
+        out.system.Write(text_ + colourTo_, false);
+    } else {
+        out.system.Write(text_, error);
+    }
+    out.system.Write("\n", error);
+}
+
+void Line::WriteWrapped(Out& out, bool error, size_t indent) {
+    constexpr size_t kWidth = 79;
+    char* start = text_;
+    for (size_t margin = 0;; margin = indent) {
+        size_t length = std::strlen(start);
+        if (margin + length <= kWidth) {
+            Line last;
+            last.Right("", margin).Add(start).Write(out, error);
+            return;
+        }
+        // The last space within the width, or else the first one after it.
+        size_t cut = kWidth - margin;
+        while (cut > 0 && start[cut] != ' ') --cut;
+        if (cut == 0) {
+            while (cut < length && start[cut] != ' ') ++cut;
+            if (cut == length) {
+                Line last;
+                last.Right("", margin).Add(start).Write(out, error);
+                return;
+            }
+        }
+        start[cut] = '\0';
+        Line part;
+        part.Right("", margin).Add(start).Write(out, error);
+        start += cut + 1;
+        while (*start == ' ') ++start;
+    }
+}

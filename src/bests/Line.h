@@ -1,0 +1,55 @@
+// Line: one line of tollvane-bests' output, built piece by piece into a
+// fixed buffer (cut at 8191 characters: a CSV heading names two paths three
+// times each), then written through the system with its end of line. One
+// piece of it, a difference, may be coloured; the colour is shown only where
+// standard output is a console, and put back after it.
+#pragma once
+
+#include <cstddef>
+
+#include "System.h"
+#include "text/TextBuilder.h"
+
+// Where the tool writes, and whether its differences are coloured.
+struct Out {
+    System& system;
+    bool colours;
+};
+
+class Line {
+public:
+    Line() = default;
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+
+    Line& Add(const char* text) {
+        builder_.Add(text);
+        return *this;
+    }
+    Line& Add(long long value);
+    // `text` in a column of `width` characters, flush right (or left).
+    Line& Right(const char* text, size_t width) { return Pad(text, width).Add(text); }
+    Line& Right(long long value, size_t width);
+    Line& Left(const char* text, size_t width) { return Add(text).Pad(text, width); }
+    // A time text, flush right: plain mode, or difference mode with its
+    // colour (red above 0, green at 0 or below, as the pages colour it).
+    Line& Time(float seconds, size_t width);
+    Line& Difference(double difference, size_t width);
+    const char* Text() const { return text_; }
+    void Write(Out& out, bool error = false);
+    // Written as lines of at most 79 characters, broken at spaces, each
+    // after the first indented by `indent` spaces; not coloured.
+    void WriteWrapped(Out& out, bool error, size_t indent);
+
+private:
+    Line& Pad(const char* text, size_t width);
+    char text_[8192];
+    TextBuilder builder_{text_};
+    size_t colourFrom_ = 0, colourTo_ = 0;
+    Colour colour_ = Colour::kPlain;
+};
+
+// The colour of a difference, the pages' rule.
+inline Colour DifferenceColour(double difference) {
+    return difference > 0.0 ? Colour::kSlower : Colour::kNotSlower;
+}

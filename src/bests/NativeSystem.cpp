@@ -1,0 +1,88 @@
+// The native build's System, on the C library alone: for the tests and the
+// fuzzers of the native build, which run tollvane-bests on real files. No
+// console: it never colours and never waits. The program's folder is that
+// of argv[0], where it names one.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "System.h"
+#include "Tool.h"
+#include "text/TextBuilder.h"
+
+namespace {
+
+class NativeSystem final : public System {
+public:
+    explicit NativeSystem(const char* program) {
+        TextBuilder(programFolder_).Add(program);
+        char* slash = std::strrchr(programFolder_, '/');
+        if (slash) *slash = '\0';
+        else programFolder_[0] = '\0';
+        std::error_code error;
+        const std::filesystem::path current = std::filesystem::current_path(error);
+        if (!error) TextBuilder(currentFolder_).Add(current.c_str());
+    }
+    ~NativeSystem() { Close(); }
+
+    OpenFailure Open(const char* path, unsigned& error) override {
+        Close();
+        errno = 0;
+        file_ = std::fopen(path, "rb");
+        if (!file_) {
+            error = static_cast<unsigned>(errno);
+            return FailureOfErrno(errno);
+        }
+        // A folder opens as a file here; its first read fails.
+        if (std::fgetc(file_) == EOF && std::ferror(file_)) {
+            error = static_cast<unsigned>(errno);
+            Close();
+            return error == EISDIR ? OpenFailure::kFolder : FailureOfErrno(static_cast<int>(error));
+        }
+        std::rewind(file_);
+        return OpenFailure::kNone;
+    }
+    int64_t Size() override {
+        if (!file_ || std::fseek(file_, 0, SEEK_END) != 0) return 0;
+        const long size = std::ftell(file_);
+        std::rewind(file_);
+        return size < 0 ? 0 : size;
+    }
+    void SeekFromStart(int32_t offset) override {
+        if (file_) std::fseek(file_, offset, SEEK_SET);
+    }
+    bool Read(void* buffer, uint32_t size, uint32_t& got) override {
+        got = file_ ? static_cast<uint32_t>(std::fread(buffer, 1, size, file_)) : 0;
+        return file_ && !std::ferror(file_);
+    }
+    void Close() override {
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+    }
+
+    const char* CurrentFolder() override { return currentFolder_; }
+    const char* ProgramFolder() override { return programFolder_; }
+    char Separator() override { return '/'; }
+
+    ConsoleFacts Console() override { return {false, false, 0}; }
+    void Write(const char* text, bool error) override {
+        if (error) std::fflush(stdout);  // each stream's lines in the order written
+        std::fputs(text, error ? stderr : stdout);
+    }
+    void SetColour(Colour) override {}
+    void WaitForEnter() override {}
+
+private:
+    std::FILE* file_ = nullptr;
+    char currentFolder_[1024] = "";
+    char programFolder_[1024] = "";
+};
+
+}  // namespace
+
+int RunOnThisSystem(int argc, char** argv) {
+    NativeSystem system(argc > 0 ? argv[0] : "");
+    return RunBests(argc, argv, system);
+}

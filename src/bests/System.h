@@ -1,0 +1,64 @@
+// System: what tollvane-bests asks of the platform, and nothing more: the
+// results file (opened as the plug-in opens it), which places a file may be
+// in, the console and its colours, and the two streams. The tool decides
+// everything else (Tool.h), so tests and the fuzzer run it on a system of
+// their own. The Windows one is win32/BestsSystem.cpp; the native one, on
+// the C library alone, bests/NativeSystem.cpp.
+//
+// One file is open at a time. Texts returned stay valid until the next call.
+#pragma once
+
+#include <cstdint>
+
+// Why a file could not be opened for reading.
+enum class OpenFailure : uint8_t {
+    kNone,     // it is open
+    kMissing,  // no such file (nor folder)
+    kFolder,   // a folder
+    kHeld,     // another program holds it open for writing
+    kRefused,  // access refused
+    kOther,    // anything else; the system's error number says which
+};
+
+// The colours of the report's differences, as the pages give them.
+enum class Colour : uint8_t { kPlain, kSlower, kNotSlower };
+
+struct ConsoleFacts {
+    bool inputIsConsole;
+    bool outputIsConsole;
+    unsigned processes;  // processes attached to the console, this one included; 0 without one
+};
+
+class System {
+public:
+    // Opens `path` for reading, letting others read but not write meanwhile,
+    // and gives why not when it cannot; `error` is then the system's number.
+    virtual OpenFailure Open(const char* path, unsigned& error) = 0;
+    virtual int64_t Size() = 0;  // of the open file
+    virtual void SeekFromStart(int32_t offset) = 0;
+    // As ResultsSource::Read.
+    virtual bool Read(void* buffer, uint32_t size, uint32_t& got) = 0;
+    virtual void Close() = 0;
+
+    // The current folder and the folder of the program itself, as the
+    // system writes them; "" where it cannot tell.
+    virtual const char* CurrentFolder() = 0;
+    virtual const char* ProgramFolder() = 0;
+    // The separator of the system's paths.
+    virtual char Separator() = 0;
+
+    virtual ConsoleFacts Console() = 0;
+    // Standard output or, with `error`, standard error.
+    virtual void Write(const char* text, bool error) = 0;
+    // Colours what standard output writes from here on (it is a console).
+    virtual void SetColour(Colour colour) = 0;
+    // Asks for Enter, and waits for it (or the end of the input).
+    virtual void WaitForEnter() = 0;
+
+protected:
+    ~System() = default;
+};
+
+// Runs tollvane-bests on the system of the platform it is built for; the
+// entry point's one call once the processor is known to suffice.
+int RunOnThisSystem(int argc, char** argv);

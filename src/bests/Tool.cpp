@@ -1,0 +1,186 @@
+#include "Tool.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "BestsFile.h"
+#include "Report.h"
+#include "version/Version.h"
+
+namespace {
+
+// At most 79 characters a line: an 80-column console does not wrap them.
+const char kUsage[] =
+    "usage: tollvane-bests [PATH]            the personal bests, rally by rally\n"
+    "       tollvane-bests MINE OTHER        two files' stage times side by side\n"
+    "       tollvane-bests --csv [PATH [OTHER]]   the same, for a spreadsheet\n"
+    "       tollvane-bests --records [PATH]  the file record by record\n"
+    "       tollvane-bests --help | /? | -h | --version\n"
+    "PATH is the game's results file, SavedGames\\pfresult.rst, or the game's\n"
+    "folder; a file or a folder dropped on tollvane-bests is its PATH. Without\n"
+    "PATH it reads SavedGames\\pfresult.rst in the current folder or else in its\n"
+    "own folder: a copy in the game's folder starts with a double-click.\n"
+    "Exit status: 0 no problems, 1 problems (listed), 2 no file, or a wrong\n"
+    "command line.\n";
+
+struct CommandLine {
+    bool help = false, version = false, records = false, csv = false, wrong = false;
+    const char* paths[2] = {nullptr, nullptr};
+    int pathCount = 0;
+};
+
+CommandLine Read(int argc, char** argv) {
+    CommandLine line;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (options && std::strcmp(a, "--") == 0) {
+            options = false;
+        } else if (options && (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 || std::strcmp(a, "/?") == 0)) {
+            line.help = true;
+        } else if (options && std::strcmp(a, "--version") == 0) {
+            line.version = true;
+        } else if (options && std::strcmp(a, "--records") == 0) {
+            line.records = true;
+        } else if (options && std::strcmp(a, "--csv") == 0) {
+            line.csv = true;
+        } else if (options && a[0] == '-' && a[1] != '\0') {
+            line.wrong = true;  // an option of no meaning
+        } else if (line.pathCount < 2) {
+            line.paths[line.pathCount++] = a;
+        } else {
+            line.wrong = true;
+        }
+    }
+    if (line.records && line.csv) line.wrong = true;
+    return line;
+}
+
+void Say(System& system, const char* a, const char* b = "", const char* c = "", const char* d = "") {
+    char text[4 * 1100];
+    system.Write(TextBuilder(text).Add("tollvane-bests: ").Add(a).Add(b).Add(c).Add(d).Add("\n").Text(), true);
+}
+
+// Why `file` could not be read, in the player's words.
+void SayWhyNot(System& system, const Found& found, const BestsFile& file, const char* given) {
+    if (!given) {
+        if (found.failure == OpenFailure::kMissing) {
+            Say(system, "found no results file. It looked for");
+            for (const char* looked : found.looked) {
+                if (*looked == '\0') continue;
+                char text[1100];
+                system.Write(TextBuilder(text).Add("  ").Add(looked).Add("\n").Text(), true);
+            }
+            system.Write("Start tollvane-bests in the game's folder (a copy there starts with a\n"
+                         "double-click), or drop the results file or the game's folder on it, or\n"
+                         "give either: tollvane-bests PATH\n",
+                         true);
+            return;
+        }
+    }
+    char number[16];
+    switch (found.failure) {
+    case OpenFailure::kMissing:
+        if (found.aFolder)
+            Say(system, "cannot open ", file.path, ": a folder without SavedGames\\pfresult.rst or pfresult.rst");
+        else
+            Say(system, "cannot open ", file.path, ": there is no such file");
+        return;
+    case OpenFailure::kFolder: Say(system, "cannot open ", file.path, ": it is a folder"); return;
+    case OpenFailure::kHeld:
+        Say(system, "cannot open ", file.path, ": another program holds it open for writing");
+        system.Write("(the game, perhaps). While it does, the plug-in would show no personal bests\n"
+                     "either.\n",
+                     true);
+        return;
+    case OpenFailure::kRefused: Say(system, "cannot open ", file.path, ": access to it is refused"); return;
+    case OpenFailure::kOther:
+    case OpenFailure::kNone:
+        Say(system, "cannot open ", file.path, ": error ", TextBuilder(number).Add(found.error).Text());
+        return;
+    }
+}
+
+int Run(int argc, char** argv, System& system, bool colours) {
+    const CommandLine line = Read(argc, argv);
+    if (line.wrong) {
+        system.Write(kUsage, true);
+        return 2;
+    }
+    if (line.help) {
+        system.Write(kUsage, false);
+        return 0;
+    }
+    if (line.version) {
+        system.Write("tollvane-bests " TOLLVANE_VERSION "\n", false);
+        return 0;
+    }
+    BestsFile files[2];
+    const int count = line.pathCount > 0 ? line.pathCount : 1;
+    for (int i = 0; i < count; ++i) {
+        const Found found = FindAndRead(system, line.paths[i], files[i]);
+        if (found.failure != OpenFailure::kNone) {
+            SayWhyNot(system, found, files[i], line.paths[i]);
+            return 2;
+        }
+        if (found.noMemory) {
+            Say(system, "out of memory reading ", files[i].path);
+            return 2;
+        }
+    }
+    Out out{system, colours};
+    int problems = 0;
+    if (line.records) {
+        for (int i = 0; i < count; ++i) problems += WriteRecords(out, files[i]);
+        return problems > 0 ? 1 : 0;
+    }
+    List<RallyEntry> rallies;
+    if (!BuildRallyCatalogue(rallies)) {
+        Say(system, "out of memory");
+        return 2;
+    }
+    if (line.csv)
+        problems = WriteCsv(out, rallies, files[0], count == 2 ? &files[1] : nullptr);
+    else if (count == 2)
+        problems = WriteComparison(out, rallies, files[0], files[1]);
+    else
+        problems = WriteReport(out, rallies, files[0]);
+    return problems > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int RunBests(int argc, char** argv, System& system) {
+    const ConsoleFacts facts = system.Console();
+    const int status = Run(argc, argv, system, facts.outputIsConsole);
+    if (WaitsForEnter(facts)) system.WaitForEnter();
+    return status;
+}
+
+OpenFailure FailureOfWindowsError(unsigned error, bool folder) {
+    switch (error) {
+    case 2:   // ERROR_FILE_NOT_FOUND
+    case 3:   // ERROR_PATH_NOT_FOUND
+    case 123: // ERROR_INVALID_NAME
+    case 161: // ERROR_BAD_PATHNAME
+        return OpenFailure::kMissing;
+    case 5:  // ERROR_ACCESS_DENIED, also what opening a folder gives
+        return folder ? OpenFailure::kFolder : OpenFailure::kRefused;
+    case 32:  // ERROR_SHARING_VIOLATION
+    case 33:  // ERROR_LOCK_VIOLATION
+        return OpenFailure::kHeld;
+    default: return folder ? OpenFailure::kFolder : OpenFailure::kOther;
+    }
+}
+
+OpenFailure FailureOfErrno(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG: return OpenFailure::kMissing;
+    case EISDIR: return OpenFailure::kFolder;
+    case EACCES:
+    case EPERM: return OpenFailure::kRefused;
+    default: return OpenFailure::kOther;
+    }
+}

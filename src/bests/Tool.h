@@ -1,0 +1,32 @@
+// tollvane-bests: the personal bests of the game's results file, for
+// players: rally by rally with each rally's sum, two files side by side, as
+// comma-separated values, or record by record for bug reports. Reads files,
+// never writes one. Everything it decides is here, on any System.
+//
+// Exit status: 0 no problems (or the help or the version asked for); 1 a
+// file has problems (they are listed); 2 no file could be read, or the
+// command line is wrong.
+#pragma once
+
+#include "System.h"
+
+int RunBests(int argc, char** argv, System& system);
+
+// What the entry point says, and then exits with 2, where the processor
+// cannot run the tool (cpu/Processor.h).
+inline constexpr char kProcessorTooOld[] =
+    "tollvane-bests: this processor has no SSE2 (Pentium 4, Athlon 64 and later)\n";
+
+// Whether to ask for Enter before the program ends: only where it has a
+// console of its own, as after a double-click or a drop in Explorer (the
+// console's only process), never where either stream goes elsewhere or a
+// shell started it (the console has that shell's process too).
+inline bool WaitsForEnter(const ConsoleFacts& facts) {
+    return facts.inputIsConsole && facts.outputIsConsole && facts.processes == 1;
+}
+
+// Why a file could not be opened, from the error of the system's open call:
+// Windows' error number, with whether the path names a folder (opening a
+// folder fails with "access denied"); or the C library's errno.
+OpenFailure FailureOfWindowsError(unsigned error, bool folder);
+OpenFailure FailureOfErrno(int error);

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "bests/Line.h"
+#include "bests/Tool.h"
+#include "support/FakeBestsSystem.h"
+#include "support/Records.h"
+#include "version/Version.h"
+
+namespace {
+
+int RunTool(FakeBestsSystem& system, std::vector<const char*> args) {
+    args.insert(args.begin(), "tollvane-bests");
+    return RunBests(static_cast<int>(args.size()), const_cast<char**>(args.data()), system);
+}
+
+std::string FileOf(const std::string& records) { return HeaderBytes() + records + std::string(52, '\0'); }
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+}  // namespace
+
+// A double-click or a drop gives the program a console of its own, which
+// closes with it: only then does it ask for Enter.
+TEST(Bests, WaitsForEnterOnlyInAConsoleOfItsOwn) {
+    const struct {
+        const char* what;
+        ConsoleFacts facts;
+        bool waits;
+    } kCases[] = {
+        {"a console of its own (double-click, drop)", {true, true, 1}, true},
+        {"started from a shell, which shares the console", {true, true, 2}, false},
+        {"a shell and more", {true, true, 3}, false},
+        {"standard output a pipe", {true, false, 1}, false},
+        {"standard input redirected", {false, true, 1}, false},
+        {"no console at all", {false, false, 0}, false},
+        {"a console whose process list could not be read", {true, true, 0}, false},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(WaitsForEnter(c.facts), c.waits) << c.what;
+        // The same through a whole run, on success and on a missing file.
+        for (bool found : {true, false}) {
+            FakeBestsSystem system;
+            system.facts = c.facts;
+            if (found) system.files["SavedGames\\pfresult.rst"] = FileOf(RecordBytes(10));
+            const int status = RunTool(system, {});
+            EXPECT_EQ(status, found ? 0 : 2) << c.what;
+            EXPECT_EQ(system.waits, c.waits ? 1 : 0) << c.what << (found ? ", found" : ", not found");
+        }
+    }
+}
+
+// The pages' rule: above 0 red, 0 or below green.
+TEST(Bests, DifferenceColours) {
+    const struct {
+        double difference;
+        Colour colour;
+    } kCases[] = {{1.5, Colour::kSlower},      {1e-45, Colour::kSlower},  {0.0, Colour::kNotSlower},
+                  {-0.0, Colour::kNotSlower},  {-0.001, Colour::kNotSlower}, {-90.0, Colour::kNotSlower}};
+    for (const auto& c : kCases) EXPECT_EQ(DifferenceColour(c.difference), c.colour) << c.difference;
+}
+
+// Colours only where standard output is a console, each put back after its
+// difference.
+TEST(Bests, ComparisonColoursOnlyInAConsole) {
+    for (bool console : {true, false}) {
+        FakeBestsSystem system;
+        system.facts = {false, console, 2};
+        system.files["mine.rst"] = FileOf(RecordBytes(10, 30, 60, 91.5f) + RecordBytes(11, 30, 60, 90));
+        system.files["friend.rst"] = FileOf(RecordBytes(10, 30, 60, 90) + RecordBytes(11, 30, 60, 90.25f));
+        EXPECT_EQ(RunTool(system, {"mine.rst", "friend.rst"}), 0);
+        const bool slower = system.out.find("[red]+00:01.500[plain]\n") != std::string::npos;
+        const bool faster = system.out.find("[green]-00:00.250[plain]\n") != std::string::npos;
+        EXPECT_EQ(slower, console) << system.out;
+        EXPECT_EQ(faster, console) << system.out;
+        EXPECT_EQ(system.out.find("[") == std::string::npos, !console) << system.out;
+        EXPECT_NE(system.out.find("+00:01.500"), std::string::npos);
+    }
+}
+
+// Why a file cannot be read, in the player's words, with exit status 2.
+TEST(Bests, WhyAFileCannotBeOpened) {
+    const struct {
+        OpenFailure failure;
+        const char* says;
+    } kCases[] = {
+        {OpenFailure::kMissing, "tollvane-bests: cannot open x.rst: there is no such file"},
+        {OpenFailure::kFolder, "tollvane-bests: cannot open x.rst: a folder without SavedGames\\pfresult.rst or pfresult.rst"},
+        {OpenFailure::kHeld, "tollvane-bests: cannot open x.rst: another program holds it open for writing"},
+        {OpenFailure::kRefused, "tollvane-bests: cannot open x.rst: access to it is refused"},
+        {OpenFailure::kOther, "tollvane-bests: cannot open x.rst: error 1234"},
+    };
+    for (const auto& c : kCases) {
+        FakeBestsSystem system;
+        if (c.failure == OpenFailure::kFolder)
+            system.folders.insert("x.rst");
+        else
+            system.failures["x.rst"] = c.failure;
+        EXPECT_EQ(RunTool(system, {"x.rst"}), 2);
+        EXPECT_EQ(FirstLine(system.err), c.says);
+        EXPECT_EQ(system.out, "");
+    }
+    // Held for writing: and what that means for the plug-in.
+    FakeBestsSystem system;
+    system.failures["x.rst"] = OpenFailure::kHeld;
+    RunTool(system, {"x.rst"});
+    EXPECT_NE(system.err.find("the plug-in would show no personal bests"), std::string::npos) << system.err;
+}
+
+TEST(Bests, FailuresOfTheSystemsOpenCalls) {
+    const struct {
+        unsigned error;
+        bool folder;
+        OpenFailure failure;
+    } kWindows[] = {
+        {2, false, OpenFailure::kMissing},   {3, false, OpenFailure::kMissing},   {123, false, OpenFailure::kMissing},
+        {5, true, OpenFailure::kFolder},     {5, false, OpenFailure::kRefused},   {32, false, OpenFailure::kHeld},
+        {33, false, OpenFailure::kHeld},     {87, false, OpenFailure::kOther},    {87, true, OpenFailure::kFolder},
+    };
+    for (const auto& c : kWindows) EXPECT_EQ(FailureOfWindowsError(c.error, c.folder), c.failure) << c.error;
+    const struct {
+        int error;
+        OpenFailure failure;
+    } kErrno[] = {{ENOENT, OpenFailure::kMissing}, {ENOTDIR, OpenFailure::kMissing}, {EISDIR, OpenFailure::kFolder},
+                  {EACCES, OpenFailure::kRefused}, {EPERM, OpenFailure::kRefused},   {EIO, OpenFailure::kOther}};
+    for (const auto& c : kErrno) EXPECT_EQ(FailureOfErrno(c.error), c.failure) << c.error;
+}
+
+// Where the file is looked for: the path itself, a game folder or a
+// saved-games folder; without a path, the current folder, then the program's.
+TEST(Bests, WhereTheFileIsFound) {
+    const std::string file = FileOf(RecordBytes(10));
+    const struct {
+        const char* what;
+        const char* path;        // null: none given
+        const char* lies;        // where the file is; null: nowhere
+        const char* folder;      // a folder there is, or null
+        const char* program;     // the program's folder
+        int status;
+        const char* says;        // the first line written
+    } kCases[] = {
+        {"the file itself", "C:\\x.rst", "C:\\x.rst", nullptr, "C:\\tools", 0, "in C:\\x.rst"},
+        {"a game folder", "C:\\game", "C:\\game\\SavedGames\\pfresult.rst", "C:\\game", "C:\\tools", 0,
+         "in C:\\game\\SavedGames\\pfresult.rst"},
+        {"a game folder with its separator", "C:\\game\\", "C:\\game\\SavedGames\\pfresult.rst", "C:\\game\\",
+         "C:\\tools", 0, "in C:\\game\\SavedGames\\pfresult.rst"},
+        {"a saved-games folder", "C:\\game\\SavedGames", "C:\\game\\SavedGames\\pfresult.rst", "C:\\game\\SavedGames",
+         "C:\\tools", 0, "in C:\\game\\SavedGames\\pfresult.rst"},
+        {"a folder without the file", "C:\\empty", nullptr, "C:\\empty", "C:\\tools", 2,
+         "tollvane-bests: cannot open C:\\empty: a folder without"},
+        {"none given: the current folder's", nullptr, "SavedGames\\pfresult.rst", nullptr, "C:\\tools", 0,
+         "in SavedGames\\pfresult.rst"},
+        {"none given: beside the program", nullptr, "C:\\tools\\SavedGames\\pfresult.rst", nullptr, "C:\\tools", 0,
+         "in C:\\tools\\SavedGames\\pfresult.rst"},
+        {"none given, nowhere", nullptr, nullptr, nullptr, "C:\\tools", 2,
+         "tollvane-bests: found no results file. It looked for"},
+    };
+    for (const auto& c : kCases) {
+        FakeBestsSystem system;
+        system.program = c.program;
+        if (c.lies) system.files[c.lies] = file;
+        if (c.folder) system.folders.insert(c.folder);
+        const int status = c.path ? RunTool(system, {c.path}) : RunTool(system, {});
+        EXPECT_EQ(status, c.status) << c.what;
+        const std::string said = FirstLine(c.status == 0 ? system.out : system.err);
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(system.opens, system.closes) << c.what;
+    }
+    // Nowhere: both places named, each once, however the case of their letters.
+    FakeBestsSystem system;
+    RunTool(system, {});
+    EXPECT_NE(system.err.find("  C:\\game\\SavedGames\\pfresult.rst\n  C:\\tools\\SavedGames\\pfresult.rst\n"),
+              std::string::npos) << system.err;
+    system.err.clear();
+    system.program = "c:\\GAME";
+    RunTool(system, {});
+    EXPECT_EQ(system.err.find("GAME"), std::string::npos) << system.err;
+}
+
+// The command line: what is asked for, and what is wrong.
+TEST(Bests, CommandLine) {
+    const struct {
+        std::vector<const char*> args;
+        int status;
+        bool toError;
+        const char* starts;
+    } kCases[] = {
+        {{"--help"}, 0, false, "usage: tollvane-bests"},
+        {{"-h"}, 0, false, "usage: tollvane-bests"},
+        {{"/?"}, 0, false, "usage: tollvane-bests"},
+        {{"--version"}, 0, false, "tollvane-bests " TOLLVANE_VERSION "\n"},
+        {{"--verbose"}, 2, true, "usage: tollvane-bests"},
+        {{"-x", "a.rst"}, 2, true, "usage: tollvane-bests"},
+        {{"a.rst", "b.rst", "c.rst"}, 2, true, "usage: tollvane-bests"},
+        {{"--records", "--csv", "a.rst"}, 2, true, "usage: tollvane-bests"},
+        {{"--", "-a.rst"}, 0, false, "Tollvane " TOLLVANE_VERSION ": personal bests in -a.rst"},
+    };
+    for (const auto& c : kCases) {
+        FakeBestsSystem system;
+        system.files["a.rst"] = system.files["-a.rst"] = FileOf(RecordBytes(10));
+        EXPECT_EQ(RunTool(system, c.args), c.status) << c.args[0];
+        const std::string& text = c.toError ? system.err : system.out;
+        EXPECT_EQ(text.rfind(c.starts, 0), 0u) << c.args[0] << ": " << text;
+        EXPECT_EQ((c.toError ? system.out : system.err), "") << c.args[0];
+    }
+    // Every line of the help fits an 80-column console.
+    FakeBestsSystem system;
+    RunTool(system, {"--help"});
+    size_t start = 0;
+    for (size_t end; (end = system.out.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 79u) << system.out.substr(start, end - start);
+}

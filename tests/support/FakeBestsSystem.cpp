@@ -1,0 +1,46 @@
+#include "FakeBestsSystem.h"
+
+#include <cstring>
+
+OpenFailure FakeBestsSystem::Open(const char* path, unsigned& error) {
+    open_ = nullptr;
+    error = 0;
+    const auto failure = failures.find(path);
+    if (failure != failures.end()) {
+        error = 1234;
+        return failure->second;
+    }
+    if (folders.count(path)) return OpenFailure::kFolder;
+    const auto file = files.find(path);
+    if (file == files.end()) return OpenFailure::kMissing;
+    ++opens;
+    open_ = &file->second;
+    position_ = 0;
+    reads_ = 0;
+    return OpenFailure::kNone;
+}
+
+int64_t FakeBestsSystem::Size() { return open_ ? static_cast<int64_t>(open_->size()) : 0; }
+
+void FakeBestsSystem::SeekFromStart(int32_t offset) { position_ = offset < 0 ? 0 : static_cast<size_t>(offset); }
+
+bool FakeBestsSystem::Read(void* buffer, uint32_t size, uint32_t& got) {
+    got = 0;
+    if (!open_ || ++reads_ == failReadAt) return false;
+    if (position_ < open_->size()) {
+        const size_t left = open_->size() - position_;
+        got = static_cast<uint32_t>(left < size ? left : size);
+        std::memcpy(buffer, open_->data() + position_, got);
+        position_ += got;
+    }
+    return true;
+}
+
+void FakeBestsSystem::Close() {
+    if (open_) ++closes;
+    open_ = nullptr;
+}
+
+void FakeBestsSystem::SetColour(Colour colour) {
+    out += colour == Colour::kSlower ? "[red]" : colour == Colour::kNotSlower ? "[green]" : "[plain]";
+}

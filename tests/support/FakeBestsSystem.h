@@ -1,0 +1,45 @@
+// An in-memory System for tollvane-bests' unit tests and fuzzer: files by
+// path (their bytes), paths that fail to open and why, folders, the
+// console's facts, and what was written. A colour change is written into
+// the output as a marker, "[red]", "[green]" or "[plain]", so that a test
+// sees where each begins and ends.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "bests/System.h"
+
+class FakeBestsSystem final : public System {
+public:
+    std::map<std::string, std::string> files;
+    std::map<std::string, OpenFailure> failures;  // before files: a path that fails so
+    std::set<std::string> folders;                 // fail as kFolder
+    std::string current = "C:\\game";
+    std::string program = "C:\\tools";
+    ConsoleFacts facts{false, false, 0};
+    int failReadAt = 0;  // the read call of a file that fails; 0: none
+
+    std::string out, err;  // standard output and error
+    int waits = 0;         // WaitForEnter calls
+    int opens = 0, closes = 0;
+
+    OpenFailure Open(const char* path, unsigned& error) override;
+    int64_t Size() override;
+    void SeekFromStart(int32_t offset) override;
+    bool Read(void* buffer, uint32_t size, uint32_t& got) override;
+    void Close() override;
+    const char* CurrentFolder() override { return current.c_str(); }
+    const char* ProgramFolder() override { return program.c_str(); }
+    char Separator() override { return '\\'; }
+    ConsoleFacts Console() override { return facts; }
+    void Write(const char* text, bool error) override { (error ? err : out) += text; }
+    void SetColour(Colour colour) override;
+    void WaitForEnter() override { ++waits; }
+
+private:
+    const std::string* open_ = nullptr;
+    size_t position_ = 0;
+    int reads_ = 0;
+};
