@@ -27,6 +27,28 @@ for form in "$offset" "Tollvane.dll+$offset" "0x$padded" "$padded" "Tollvane.dll
   verdict $? "$form is $(tr '\n' ' ' < "$work/said")"
 done
 
+# The whole chain of inlined functions, innermost first: an address of
+# PrepareRow where the time text's writer PutTime is inlined into
+# FormatTime, inlined there, found by addr2line -i over the function's
+# first bytes.
+row=$(i686-w64-mingw32-nm "$dll.debug" | awk '$3 ~ /PrepareRow/ {print $1; exit}')
+chain_at=$(i=0; while [ $i -lt 2048 ]; do printf '0x%x\n' $((0x$row + i)); i=$((i + 1)); done |
+  i686-w64-mingw32-addr2line -a -f -i -C -e "$dll.debug" |
+  awk '/^0x/ { if (chain ~ /PutTime.*FormatTime.*PrepareRow/) { print at; exit } at = $1; chain = ""; n = 0; next }
+       n++ % 2 == 0 { chain = chain " " $0 }')
+check "an address in PrepareRow has PutTime inlined into FormatTime there (${chain_at:-none})" test -n "$chain_at"
+# Its functions in order, each after the first marked, and a file and line
+# after each.
+inlined() {
+  symbolize --dll "$dll" "$(printf '0x%x' $((chain_at - 0x$base)))"
+  cat "$work/said"
+  awk 'NR % 2 == 1 && NR > 1 && !/^inlined into / { exit 1 }
+       NR % 2 == 0 && !/^[^ ]+:[0-9]+$/ { exit 1 }
+       NR % 2 == 1 { sub(/^inlined into /, ""); sub(/\(.*/, ""); sub(/.*::/, ""); names = names " " $0 }
+       END { if (names !~ / PutTime FormatTime .*PrepareRow/) exit 1 }' "$work/said"
+}
+[ -z "$chain_at" ] || check "it names PutTime, then FormatTime and PrepareRow as what it was inlined into" inlined
+
 # Exit statuses: case, expected status, what the message must say, arguments.
 cp "$dll" "$work/Tollvane.dll"
 cp "$dll.debug" "$work/Tollvane.dll.debug"
