@@ -5,6 +5,12 @@
 set(PACKAGE_FILES ${CMAKE_BINARY_DIR}/package)
 file(READ ${CMAKE_SOURCE_DIR}/packaging/README.txt.in readme)
 string(CONFIGURE "${readme}" readme @ONLY)
+# The title's rule as long as the title, whatever the length of the version.
+string(FIND "${readme}" "\n" title_end)
+string(SUBSTRING "${readme}" 0 ${title_end} title)
+string(LENGTH "${title}" title_length)
+string(REPEAT "=" ${title_length} rule)
+string(REGEX REPLACE "^([^\n]*)\n=+\n" "\\1\n${rule}\n" readme "${readme}")
 string(REPLACE "\n" "\r\n" readme "${readme}")
 file(WRITE ${PACKAGE_FILES}/README.txt "${readme}")
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE licence)

@@ -52,6 +52,19 @@ a folder of the user's named demo-out, outside the checkout, is refused|demo-out
 a file is refused|out|file|no|2|file
 CASES
 
+# A refused folder named as given relative to where the script runs: the
+# message names its full path.
+mkdir -p "$work/other"
+users "$work/mine"
+for case in ".|mine" "../mine|other"; do
+  given=${case%|*} from=${case#*|}
+  (cd "$work/$from" && "$root/scripts/lib/output-folder" test "$given" "$work/elsewhere") > "$work/said" 2>&1
+  got=$?
+  grep -q "^test: $work/mine holds files" "$work/said" && grep -q "give a folder that does not exist" "$work/said" &&
+    [ "$got" -eq 2 ] && survived "$work/mine"
+  verdict $? "$given in $from/, refused, is named by its full path: $(head -1 "$work/said")"
+done
+
 # The scripts themselves, given a folder of the user's.
 for case in "scripts/demo TOLLVANE_DEMO_OUT" "scripts/package TOLLVANE_DIST"; do
   set -- $case
@@ -60,6 +73,6 @@ for case in "scripts/demo TOLLVANE_DEMO_OUT" "scripts/package TOLLVANE_DIST"; do
   env "$2=$folder" "$root/$1" >"$work/said" 2>&1
   got=$?
   survived "$folder" && [ "$got" -eq 2 ] && grep -q "$folder" "$work/said" && [ ! -e "$folder/.tollvane-output" ]
-  verdict $? "$1 refuses $2 set to a folder of the user's: exit $got, $(tail -1 "$work/said")"
+  verdict $? "$1 refuses $2 set to a folder of the user's: exit $got, $(head -1 "$work/said")"
 done
 summary

@@ -25,6 +25,13 @@ readme=$work/player/README.txt
 check "the read-me has Windows line endings" test "$(tr -cd '\r' < "$readme" | wc -c)" -eq "$(wc -l < "$readme")" -a \
   "$(wc -l < "$readme")" -gt 50
 check "the read-me names the version" grep -q "Tollvane $version" "$work/player/README.txt"
+# Each heading's rule (a line of = or -) is as long as the heading above it.
+rules_fit() {
+  tr -d '\r' < "$readme" | awk '/^(=+|-+)$/ && NR > 1 && length($0) != length(above) {
+      print "line " NR ": a rule of " length($0) " under a heading of " length(above) ": " above; bad = 1 }
+    { above = $0 } END { exit bad }'
+}
+check "each heading's rule fits it, the title's too" rules_fit
 cp "$work/debug/Tollvane.dll.debug" "$work/player/"
 check "every file of both zips matches the contents list" sh -c "cd '$work/player' && sha256sum -c '$work/dist/Tollvane-$version-win32.contents.sha256'"
 export_rva=$(i686-w64-mingw32-objdump -p "$work/player/Tollvane.dll" | sed -n 's/.*+base\[ *1\] *\([0-9a-f]*\) Export RVA.*/\1/p')
