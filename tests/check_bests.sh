@@ -66,7 +66,6 @@ beside() {
   copy=$work/program/$(basename "$last")
   [ "$separator" = / ] || copy=$(WINEDEBUG=-all winepath -w "$copy")
   # The command with the copy in place of the program.
-  set -- "$@"
   n=$#
   i=0
   for word in "$@"; do

@@ -27,6 +27,9 @@ EndingFacts EndingOf(const BestsFile& file);
 // one the plug-in uses: `index` itself unless the stage came before.
 int FirstRecordOf(const List<BestResult>& records, int index);
 
+// The three times of a record, as the outputs name them in a sentence.
+inline constexpr const char* kTimeLabels[3] = {"check point 1", "check point 2", "stage time"};
+
 // A time that counts in a sum or a comparison: finite and above 0.
 bool IsTime(float seconds);
 // Every time of the record is finite.

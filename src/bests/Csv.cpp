@@ -43,8 +43,7 @@ void AddRecord(Line& line, const BestResult* best) {
 }
 
 void AddHeading(Line& line, const char* path) {
-    static const char* const kLabels[3] = {"check point 1", "check point 2", "stage time"};
-    for (const char* label : kLabels) {
+    for (const char* label : kTimeLabels) {
         Line heading;
         if (path) heading.Add(path).Add(": ");
         AddField(line, heading.Add(label).Text());

@@ -11,7 +11,6 @@ namespace {
 // Columns of the player's report: the stage, then three times.
 constexpr size_t kStageColumn = 24;
 constexpr size_t kTimeColumn = 15;
-const char* const kLabels[3] = {"check point 1", "check point 2", "stage time"};
 
 // The problem lines of one file, after a heading before the first.
 class Problems {
@@ -30,18 +29,31 @@ private:
     int count_ = 0;
 };
 
+// Before item `index` of `count`: nothing, ", " or " and ", as in
+// "A, B and C".
+Line& Between(Line& line, int index, int count) {
+    if (index > 0) line.Add(index + 1 == count ? " and " : ", ");
+    return line;
+}
+
+void AddList(Line& line, const char* const* names, int count) {
+    for (int i = 0; i < count; ++i) Between(line, i, count).Add(names[i]);
+}
+
 // "records 1 and 3", "records 1, 3 and 5": of every record of the stage of
 // record `first`, which is the first of its stage.
 Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, int count, bool capital) {
     line.Add(count == 1 ? (capital ? "Record " : "record ") : (capital ? "Records " : "records "));
     int listed = 0;
-    for (int j = first; j < records.Count(); ++j) {
-        if (records[j].stageId != records[first].stageId) continue;
-        if (listed > 0) line.Add(listed + 1 == count ? " and " : ", ");
-        line.Add(j + 1);
-        ++listed;
-    }
+    for (int j = first; j < records.Count(); ++j)
+        if (records[j].stageId == records[first].stageId) Between(line, listed++, count).Add(j + 1);
     return line;
+}
+
+// A heading over the three columns of times.
+void Heading(Out& out, const char* title) {
+    Line().Left(title, kStageColumn).Right("Check point 1", kTimeColumn).Right("Check point 2", kTimeColumn)
+        .Right("Stage time", kTimeColumn).Write(out);
 }
 
 // The time texts of the pages, in a column of the report.
@@ -64,16 +76,12 @@ void SumLine(Out& out, const RallyEntry& rally, const RallyBests& bests) {
         return;
     }
     Line().Add("  Sum of the stage bests: none yet, as these have no stage time:").Write(out);
+    const char* missing[kMaxStages];
+    int count = 0;
+    for (int j = 0; j < bests.stageCount; ++j)
+        if (!(bests.best[j] && IsTime(bests.best[j]->stageTime))) missing[count++] = rally.stages[j].title;
     Line names;
-    names.Add("    ");
-    int missing = 0, listed = 0;
-    for (int j = 0; j < bests.stageCount; ++j) missing += !(bests.best[j] && IsTime(bests.best[j]->stageTime));
-    for (int j = 0; j < bests.stageCount; ++j) {
-        if (bests.best[j] && IsTime(bests.best[j]->stageTime)) continue;
-        if (listed > 0) names.Add(listed + 1 == missing ? " and " : ", ");
-        names.Add(rally.stages[j].title);
-        ++listed;
-    }
+    AddList(names.Add("    "), missing, count);
     names.Write(out);
 }
 
@@ -141,7 +149,7 @@ int WriteProblems(Out& out, const BestsFile& file, bool error) {
             if (std::isfinite(values[k])) continue;
             char shown[kMinTimeBuffer];
             Line odd;
-            odd.Add("  - ").Add(title).Add(": its ").Add(kLabels[k])
+            odd.Add("  - ").Add(title).Add(": its ").Add(kTimeLabels[k])
                 .Add(std::isnan(values[k]) ? " is not a number" : " is infinite")
                 .Add("; the plug-in shows ").Add(FormatTime(shown, values[k], false)).Add(".");
             problems.Write(odd);
@@ -163,8 +171,7 @@ int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file
         Line().Write(out);
         Line heading;
         heading.Add("Rally ").Add(rally.country);
-        Line().Left(heading.Text(), kStageColumn).Right("Check point 1", kTimeColumn)
-            .Right("Check point 2", kTimeColumn).Right("Stage time", kTimeColumn).Write(out);
+        Heading(out, heading.Text());
         for (int j = 0; j < bests.stageCount; ++j) StageRow(out, j + 1, rally.stages[j].title, bests.best[j]);
         SumLine(out, rally, bests);
     }
@@ -174,11 +181,7 @@ int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file
         if (withoutCount == rallies.Count()) {
             line.Add("No personal best in any rally yet.");
         } else {
-            line.Add("No personal best yet in ");
-            for (int i = 0; i < withoutCount; ++i) {
-                if (i > 0) line.Add(i + 1 == withoutCount ? " and " : ", ");
-                line.Add(without[i]);
-            }
+            AddList(line.Add("No personal best yet in "), without, withoutCount);
             line.Add(".");
         }
         line.Write(out);
@@ -190,8 +193,7 @@ int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file
         if (StageTitle(r.stageId)) continue;
         if (!headed) {
             Line().Write(out);
-            Line().Left("Stages in no rally", kStageColumn).Right("Check point 1", kTimeColumn)
-                .Right("Check point 2", kTimeColumn).Right("Stage time", kTimeColumn).Write(out);
+            Heading(out, "Stages in no rally");
             headed = true;
         }
         Line label;

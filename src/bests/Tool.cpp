@@ -63,20 +63,18 @@ void Say(System& system, const char* a, const char* b = "", const char* c = "", 
 
 // Why `file` could not be read, in the player's words.
 void SayWhyNot(System& system, const Found& found, const BestsFile& file, const char* given) {
-    if (!given) {
-        if (found.failure == OpenFailure::kMissing) {
-            Say(system, "found no results file. It looked for");
-            for (const char* looked : found.looked) {
-                if (*looked == '\0') continue;
-                char text[1100];
-                system.Write(TextBuilder(text).Add("  ").Add(looked).Add("\n").Text(), true);
-            }
-            system.Write("Start tollvane-bests in the game's folder (a copy there starts with a\n"
-                         "double-click), or drop the results file or the game's folder on it, or\n"
-                         "give either: tollvane-bests PATH\n",
-                         true);
-            return;
+    if (!given && found.failure == OpenFailure::kMissing) {
+        Say(system, "found no results file. It looked for");
+        for (const char* looked : found.looked) {
+            if (*looked == '\0') continue;
+            char text[1100];
+            system.Write(TextBuilder(text).Add("  ").Add(looked).Add("\n").Text(), true);
         }
+        system.Write("Start tollvane-bests in the game's folder (a copy there starts with a\n"
+                     "double-click), or drop the results file or the game's folder on it, or\n"
+                     "give either: tollvane-bests PATH\n",
+                     true);
+        return;
     }
     char number[16];
     switch (found.failure) {
