@@ -2,7 +2,7 @@
 # Parts only look down. A part is a folder of src/, tests/ or tools/ (those
 # three are the include roots); each has a rank. A file may include a header
 # of its own folder or of a part of lower rank, and nothing by a relative
-# path. The parts that decide (ranks 0 to 3) include no platform header.
+# path. The parts that decide (ranks 0 to 4) include no platform header.
 # What ships (src/) sits below what tests it (tests/), and the tools share
 # the tests' support; nothing includes a test, and only tests/support/ is
 # included from outside its own folder within tests/ and tools/.
@@ -11,10 +11,10 @@ set -u
 root=$1
 . "$(dirname "$0")/checks.sh"
 cd "$root"
-ranks='src/cpu:0 src/text:0 src/ports:0 src/version:0 src/memory:0 src/catalogue:1 src/results:1 src/run:2 src/pages:3
-       src/bests:3 src/win32:4 src/plugin:5
-       tests/support:6
-       tests/core:7 tests/win32:7 tests/fuzz:7 tests:7 tools/host:7 tools/bench:7 tools/sweep:7'
+ranks='src/bits:0 src/cpu:0 src/ports:0 src/version:0 src/memory:0 src/text:1 src/catalogue:2 src/results:2 src/run:3
+       src/pages:4 src/bests:4 src/win32:5 src/plugin:6
+       tests/support:7
+       tests/core:8 tests/win32:8 tests/fuzz:8 tests:8 tools/host:8 tools/bench:8 tools/sweep:8'
 rank_of() {
   for pair in $ranks; do
     [ "${pair%:*}" = "$1" ] && { echo "${pair##*:}"; return; }
@@ -54,7 +54,7 @@ faults() {  # file
     fi
   done
   platform='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|winbase|windef|io|direct|unistd|fcntl|dirent)\.h>|<sys/'
-  if [ "$own" -le 3 ] && grep -Eq "$platform" "$file"; then
+  if [ "$own" -le 4 ] && grep -Eq "$platform" "$file"; then
     echo "$file ($part) includes a platform header"
   fi
 }

@@ -1,0 +1,220 @@
+// FloatBits: the plug-in's and tollvane-bests' arithmetic on times, done on
+// the IEEE 754 bit patterns of floats (uint32_t) and doubles (uint64_t)
+// with integer operations alone. Both shipped files are built so that the
+// compiler emits no floating-point instruction at all: they run on every
+// processor Windows XP SP3 runs on, the Pentium included, and no state the
+// game leaves in the x87 or SSE unit (rounding, precision, flushing,
+// unmasked exceptions, flags) can change what they compute or be changed by
+// them.
+//
+// The rules, for every operation here: the result is the one the hardware
+// gives in its default state (SSE2 with MXCSR 0x1F80): round to nearest,
+// ties to even; denormals kept, as inputs and as results; overflow to
+// infinity; x + (-x) is +0, and (-0) + (-0) is -0. A NaN comes out wherever
+// the hardware gives one (an operand that is a NaN, infinity minus
+// infinity), quiet, with no promise about its sign or payload: no text
+// shows either. Nothing here returns a float or a double: bits go in and
+// come out, so no caller and no callee can disagree about where a float is
+// returned. Floats are read from and written to memory as their bits (Of,
+// Store).
+//
+// The operations are exactly those the plug-in and the tool use: float
+// addition (a rally's total, a sum of bests), the difference of two floats
+// formed in double, the addition of a double to a float formed in double
+// and rounded to a float (the pages' running sum of differences), double to
+// float, small integers to float (positions), sign tests, and the whole
+// seconds, minutes and milliseconds of a time (text/FormatTime.h).
+#pragma once
+
+#include <stdint.h>
+#include <string.h>
+
+namespace fbits {
+
+constexpr uint32_t kF32Sign = 0x80000000u;
+constexpr uint32_t kF32Infinity = 0x7F800000u;
+constexpr uint64_t kF64Sign = 0x8000000000000000ull;
+constexpr uint64_t kF64Infinity = 0x7FF0000000000000ull;
+
+inline uint32_t Of(float value) {
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+inline void Store(float& target, uint32_t bits) { memcpy(&target, &bits, sizeof bits); }
+
+// Classes and signs.
+inline bool IsNaN(uint32_t a) { return (a & ~kF32Sign) > kF32Infinity; }
+inline bool IsFinite(uint32_t a) { return (a & kF32Infinity) != kF32Infinity; }
+inline bool IsZero(uint32_t a) { return (a & ~kF32Sign) == 0; }  // either sign
+inline bool Above0(uint32_t a) { return a - 1u < kF32Infinity; }  // +denormal to +infinity
+inline bool Below0(uint32_t a) { return a - (kF32Sign + 1u) < kF32Infinity; }
+inline bool IsNaN64(uint64_t a) { return (a & ~kF64Sign) > kF64Infinity; }
+inline bool Above0(uint64_t a) { return a - 1u < kF64Infinity; }
+inline bool Below0(uint64_t a) { return a - (kF64Sign + 1u) < kF64Infinity; }
+
+// a + b, rounded to a float.
+uint32_t Add(uint32_t a, uint32_t b);
+// The float `a` as a double: exact.
+uint64_t Widen(uint32_t a);
+// a + b and a - b, rounded to a double.
+uint64_t Add(uint64_t a, uint64_t b);
+inline uint64_t Sub(uint64_t a, uint64_t b) { return Add(a, b ^ kF64Sign); }
+// The double `a` rounded to a float.
+uint32_t Narrow(uint64_t a);
+
+// The difference a - b of two floats, formed in double: what the pages and
+// the tool call a difference. Two times of one stage are normal floats at
+// most 2^6 apart, and then it is exact in 31 bits: it is kept as `exact` *
+// 2^(scale - 150), and no double is made (the operations below take it from
+// there, for speed). Otherwise `scale` is 0 and `wide` holds the double.
+struct Difference {
+    int32_t exact;
+    int32_t scale;
+    uint64_t wide;
+};
+
+namespace detail {
+// By value, so that the inline callers' differences stay in registers.
+uint32_t NarrowAnyDifference(Difference d);
+uint32_t AddAnyDifference(uint32_t sum, Difference d);
+}  // namespace detail
+
+__attribute__((always_inline)) inline Difference Differ(uint32_t a, uint32_t b) {
+    const uint32_t ea = (a >> 23) & 0xFF, eb = (b >> 23) & 0xFF;
+    const int gap = static_cast<int>(ea) - static_cast<int>(eb);
+    if (ea - 1u < 254u && eb - 1u < 254u && static_cast<unsigned>(gap + 6) <= 12u) {
+        int32_t x = static_cast<int32_t>((a & 0x7FFFFFu) | 0x800000u);
+        int32_t y = static_cast<int32_t>((b & 0x7FFFFFu) | 0x800000u);
+        int32_t scale = static_cast<int32_t>(eb);
+        if (gap >= 0)
+            x <<= gap;
+        else {
+            y <<= -gap;
+            scale = static_cast<int32_t>(ea);
+        }
+        if (a & kF32Sign) x = -x;
+        if (b & kF32Sign) y = -y;
+        return {x - y, scale, 0};  // x - x is +0, as in double
+    }
+    return {0, 0, Sub(Widen(a), Widen(b))};
+}
+
+// The double of a difference.
+uint64_t Wide(const Difference& d);
+
+inline bool Above0(const Difference& d) { return d.scale ? d.exact > 0 : Above0(d.wide); }
+inline bool Below0(const Difference& d) { return d.scale ? d.exact < 0 : Below0(d.wide); }
+
+// A difference rounded to a float.
+__attribute__((always_inline)) inline uint32_t Narrow(const Difference& d) {
+    if (d.scale) {
+        if (d.exact == 0) return 0;
+        const uint32_t sign = d.exact < 0 ? kF32Sign : 0;
+        const uint32_t m = d.exact < 0 ? 0u - static_cast<uint32_t>(d.exact) : static_cast<uint32_t>(d.exact);
+        const int top = 31 - __builtin_clz(m);  // m * 2^(scale - 150), its leading bit here
+        const int e = d.scale + top - 23;       // the float's exponent field
+        if (e >= 1 && e <= 254) {
+            uint32_t q = m << (top <= 23 ? 23 - top : 0);
+            if (top > 23) {  // rounded to nearest even
+                const unsigned shift = static_cast<unsigned>(top - 23);
+                const uint32_t rest = m & ((1u << shift) - 1), half = 1u << (shift - 1);
+                q = m >> shift;
+                q += rest > half || (rest == half && (q & 1));
+            }
+            return sign | ((static_cast<uint32_t>(e - 1) << 23) + q);  // a carry into 255 is infinity
+        }
+    }
+    return detail::NarrowAnyDifference(d);
+}
+
+// The float `sum` plus a difference, formed in double, rounded to a float:
+// the pages' running sum of differences. Where the exact sum has at most 53
+// bits the double holds it, and the one rounding is to the float: inline
+// where it has at most 31, as a stage's sum of differences has.
+__attribute__((always_inline)) inline uint32_t AddToFloat(uint32_t sum, const Difference& d) {
+    if (IsZero(sum) && d.scale) return Narrow(d);  // either zero plus x is x, and any zero plus +0 is +0
+    const uint32_t es = (sum >> 23) & 0xFF;
+    const int gap = static_cast<int>(es) - d.scale;
+    // Both at most 2^7 apart, and their exact sum below 2^31: in 32 bits.
+    if (d.scale && es - 1u < 254u && gap >= -7 && gap <= 7) {
+        int32_t s = static_cast<int32_t>((sum & 0x7FFFFFu) | 0x800000u);
+        int32_t x = d.exact;
+        int low = d.scale;
+        if (gap >= 0)
+            s <<= gap;
+        else {
+            low = static_cast<int>(es);
+            x = static_cast<int32_t>(static_cast<uint32_t>(x) << -gap);
+            if ((x >> -gap) != d.exact) return detail::AddAnyDifference(sum, d);  // too wide
+        }
+        if (sum & kF32Sign) s = -s;
+        int32_t exact;
+        if (__builtin_add_overflow(s, x, &exact)) return detail::AddAnyDifference(sum, d);
+        if (exact == 0) return 0;  // x + (-x): +0
+        const uint32_t sign = exact < 0 ? kF32Sign : 0;
+        const uint32_t m = exact < 0 ? 0u - static_cast<uint32_t>(exact) : static_cast<uint32_t>(exact);
+        const int top = 31 - __builtin_clz(m);
+        const int e = low + top - 23;
+        if (e >= 1 && e <= 254) {
+            uint32_t q = m << (top <= 23 ? 23 - top : 0);
+            if (top > 23) {  // rounded to nearest even, once: the double held the sum exactly
+                const unsigned shift = static_cast<unsigned>(top - 23);
+                const uint32_t rest = m & ((1u << shift) - 1), half = 1u << (shift - 1);
+                q = m >> shift;
+                q += rest > half || (rest == half && (q & 1));
+            }
+            return sign | ((static_cast<uint32_t>(e - 1) << 23) + q);
+        }
+    }
+    return detail::AddAnyDifference(sum, d);
+}
+
+// A whole number below 2^24 as a float, exactly: the pages' positions.
+__attribute__((always_inline)) inline uint32_t FromWhole(uint32_t value) {
+    if (value == 0) return 0;
+    const int top = 31 - __builtin_clz(value);  // the leading bit's place
+    return (static_cast<uint32_t>(top + 127 - 1) << 23) + (value << (23 - top));
+}
+
+// The fields of a time text, from a magnitude `a` (sign bit clear) that is
+// neither zero nor NaN: its whole seconds, the minutes that its product with
+// the float nearest 1/60 gives, and the milliseconds within the second, from
+// the exact products, truncated. False where it has none: 2^32 milliseconds
+// and above, and infinity.
+struct TimeFields {
+    uint32_t whole;
+    uint32_t minutes;
+    uint32_t field;
+};
+
+namespace detail {
+bool SplitFarTime(uint32_t a, TimeFields& fields);
+}  // namespace detail
+
+__attribute__((always_inline)) inline bool SplitTime(uint32_t a, TimeFields& fields) {
+    // |a| = mantissa * 2^-shift, the mantissa with its implicit bit. Inline
+    // from 2^-8 s to 2^22 s (a shift of 31 to 1); out of line below (only
+    // milliseconds) and above (where 2^32 milliseconds begin, at
+    // 4294967.296 s, and infinity).
+    const uint32_t biased = a >> 23;
+    if (biased - 119u >= 30u) return detail::SplitFarTime(a, fields);
+    const unsigned shift = 150 - biased;
+    const uint32_t mantissa = (a & 0x7FFFFFu) | 0x800000u;
+    const uint32_t whole = mantissa >> shift;
+    // The fraction's product with 1000, truncated by the shift: what the
+    // whole product with 1000 leaves over the whole seconds' thousands. In
+    // 32 bits: beyond a shift of 22, from the fraction's bits above its last
+    // 9 and, truncated by 9 first, the product of those 9.
+    const uint32_t fraction = mantissa - (whole << shift);
+    fields.field = shift <= 22 ? (fraction * 1000u) >> shift
+                               : ((fraction >> 9) * 1000u + (((fraction & 511u) * 1000u) >> 9)) >> (shift - 9);
+    // The product with the minutes factor 0x3C888889, which is 0x888889 *
+    // 2^-29, exact in 64 bits (below 2^48), truncated by its shift.
+    const uint64_t product = static_cast<uint64_t>(mantissa) * 0x888889u;
+    fields.minutes = static_cast<uint32_t>(product >> 30) >> (shift - 1);
+    fields.whole = whole;
+    return true;
+}
+
+}  // namespace fbits
