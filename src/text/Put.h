@@ -6,16 +6,15 @@
 //
 // A name is a text that lies at the start of a zero-padded slot whose size
 // is a multiple of 16 bytes, as every name of the catalogue does
-// (catalogue/Catalogue.h): it is copied in whole 16-byte pieces, which read
-// no byte outside its slot and need room for the whole slot.
+// (catalogue/Catalogue.h): it is copied four bytes at a time up to the
+// piece that ends it, which reads no byte outside its slot and needs room
+// for the whole slot (little-endian, as every target is).
 #pragma once
 
 #include <stddef.h>
 #include <string.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <stdint.h>
 
 // A literal, with its terminator: room for all of it.
 template <size_t N>
@@ -26,16 +25,14 @@ inline char* PutLiteral(char* out, const char (&text)[N]) {
 
 // A name (above): room for its whole slot.
 __attribute__((always_inline)) inline char* PutName(char* out, const char* name) {
-    for (;; out += 16, name += 16) {
-#if defined(__SSE2__)
-        const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i*>(name));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), piece);
-        const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(piece, _mm_setzero_si128())));
-        if (zeros) return out + __builtin_ctz(zeros);
-#else
-        memcpy(out, name, 16);
-        if (const void* zero = memchr(name, 0, 16)) return out + (static_cast<const char*>(zero) - name);
-#endif
+    for (;; out += 4, name += 4) {
+        uint32_t word;
+        memcpy(&word, name, 4);
+        memcpy(out, &word, 4);
+        // A zero byte's high bit, set in the lowest place that holds one (a
+        // higher place may be set falsely, never a lower one).
+        const uint32_t zeros = (word - 0x01010101u) & ~word & 0x80808080u;
+        if (zeros) return out + __builtin_ctz(zeros) / 8;
     }
 }
 

@@ -1,14 +1,16 @@
 #include <windows.h>
 
-#include <cstring>
+#include <cstddef>
 
 #include "Adapters.h"
 
 namespace {
 
+// Up to the name's end, or cut where the room ends (Windows terminates it).
 const char* Keep(char (&name)[260], const WIN32_FIND_DATAA& found) {
-    std::memcpy(name, found.cFileName, sizeof name);
-    name[sizeof name - 1] = '\0';
+    size_t i = 0;
+    for (; i < sizeof name - 1 && found.cFileName[i] != '\0'; ++i) name[i] = found.cFileName[i];
+    name[i] = '\0';
     return name;
 }
 
