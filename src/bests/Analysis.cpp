@@ -1,6 +1,7 @@
 #include "Analysis.h"
 
-#include <cmath>
+#include "bits/FloatBits.h"
+
 
 EndingFacts EndingOf(const BestsFile& file) {
     const ReadingEnd& end = file.end;
@@ -20,10 +21,14 @@ int FirstRecordOf(const List<BestResult>& records, int index) {
     return index;
 }
 
-bool IsTime(float seconds) { return std::isfinite(seconds) && seconds > 0.0f; }
+bool IsTime(float seconds) {
+    const uint32_t bits = fbits::Of(seconds);
+    return fbits::IsFinite(bits) && fbits::Above0(bits);
+}
 
 bool IsFinite(const BestResult& record) {
-    return std::isfinite(record.split1) && std::isfinite(record.split2) && std::isfinite(record.stageTime);
+    return fbits::IsFinite(fbits::Of(record.split1)) && fbits::IsFinite(fbits::Of(record.split2)) &&
+           fbits::IsFinite(fbits::Of(record.stageTime));
 }
 
 RallyBests BestsOf(const BestsFile& file, const RallyEntry& rally) {
@@ -35,10 +40,10 @@ RallyBests BestsOf(const BestsFile& file, const RallyEntry& rally) {
         bests.best[j] = best;
         bests.withBest += best != nullptr;
         if (best && IsTime(best->stageTime))
-            bests.sum += best->stageTime;
+            fbits::Store(bests.sum, fbits::Add(fbits::Of(bests.sum), fbits::Of(best->stageTime)));
         else
             bests.summed = false;
     }
-    if (!bests.summed) bests.sum = 0.0f;
+    if (!bests.summed) fbits::Store(bests.sum, 0);
     return bests;
 }

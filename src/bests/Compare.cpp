@@ -1,4 +1,5 @@
 #include "Analysis.h"
+#include "bits/FloatBits.h"
 #include "Report.h"
 #include "version/Version.h"
 
@@ -27,7 +28,7 @@ void AddBoth(Line& line, bool hasFirst, float first, bool hasSecond, float secon
     AddTime(line, hasFirst, first);
     AddTime(line, hasSecond, second);
     if (hasFirst && hasSecond && IsTime(first) && IsTime(second))
-        line.Difference(static_cast<double>(first) - static_cast<double>(second), kTimeColumn);
+        line.Difference(fbits::Differ(fbits::Of(first), fbits::Of(second)), kTimeColumn);
 }
 
 void Count(Tally& tally, const BestResult* first, const BestResult* second) {
@@ -35,10 +36,10 @@ void Count(Tally& tally, const BestResult* first, const BestResult* second) {
     const bool b = second && IsTime(second->stageTime);
     if (a != b) ++tally.oneOnly;
     if (!a || !b) return;
-    const double difference = static_cast<double>(first->stageTime) - static_cast<double>(second->stageTime);
-    if (difference < 0.0)
+    const fbits::Difference difference = fbits::Differ(fbits::Of(first->stageTime), fbits::Of(second->stageTime));
+    if (fbits::Below0(difference))
         ++tally.faster;
-    else if (difference > 0.0)
+    else if (fbits::Above0(difference))
         ++tally.slower;
     else
         ++tally.equal;

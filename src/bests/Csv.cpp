@@ -1,4 +1,5 @@
 #include "Analysis.h"
+#include "bits/FloatBits.h"
 #include "Report.h"
 #include "text/FormatTime.h"
 
@@ -80,9 +81,10 @@ int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, 
             if (second) {
                 AddRecord(row, other);
                 if (mine && other && IsTime(mine->stageTime) && IsTime(other->stageTime)) {
-                    const float difference = static_cast<float>(static_cast<double>(mine->stageTime) -
-                                                                static_cast<double>(other->stageTime));
-                    if (difference == 0.0f)
+                    float difference;
+                    fbits::Store(difference, fbits::Narrow(fbits::Differ(fbits::Of(mine->stageTime),
+                                                                         fbits::Of(other->stageTime))));
+                    if (fbits::IsZero(fbits::Of(difference)))
                         AddField(row, "0.000");
                     else
                         AddSeconds(row, difference);

@@ -39,9 +39,9 @@ Line& Line::Time(float seconds, size_t width) {
     return Right(FormatTime(time, seconds, false), width);
 }
 
-Line& Line::Difference(double difference, size_t width) {
+Line& Line::Difference(const fbits::Difference& difference, size_t width) {
     char time[kMinTimeBuffer];
-    FormatTime(time, static_cast<float>(difference), true);
+    PutTimeBits(time, fbits::Narrow(difference), true);
     Pad(time, width);
     colourFrom_ = std::strlen(text_);
     Add(time);

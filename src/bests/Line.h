@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+#include "bits/FloatBits.h"
 
 #include "System.h"
 #include "text/TextBuilder.h"
@@ -34,7 +37,7 @@ public:
     // A time text, flush right: plain mode, or difference mode with its
     // colour (red above 0, green at 0 or below, as the pages colour it).
     Line& Time(float seconds, size_t width);
-    Line& Difference(double difference, size_t width);
+    Line& Difference(const fbits::Difference& difference, size_t width);
     const char* Text() const { return text_; }
     void Write(Out& out, bool error = false);
     // Written as lines of at most 79 characters, broken at spaces, each
@@ -50,6 +53,6 @@ private:
 };
 
 // The colour of a difference, the pages' rule.
-inline Colour DifferenceColour(double difference) {
-    return difference > 0.0 ? Colour::kSlower : Colour::kNotSlower;
+inline Colour DifferenceColour(const fbits::Difference& difference) {
+    return fbits::Above0(difference) ? Colour::kSlower : Colour::kNotSlower;
 }

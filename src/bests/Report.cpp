@@ -1,6 +1,6 @@
 #include "Report.h"
 
-#include <cmath>
+#include "bits/FloatBits.h"
 
 #include "Analysis.h"
 #include "text/FormatTime.h"
@@ -146,11 +146,11 @@ int WriteProblems(Out& out, const BestsFile& file, bool error) {
         }
         const float values[3] = {r.split1, r.split2, r.stageTime};
         for (int k = 0; k < 3; ++k) {
-            if (std::isfinite(values[k])) continue;
+            if (fbits::IsFinite(fbits::Of(values[k]))) continue;
             char shown[kMinTimeBuffer];
             Line odd;
             odd.Add("  - ").Add(title).Add(": its ").Add(kTimeLabels[k])
-                .Add(std::isnan(values[k]) ? " is not a number" : " is infinite")
+                .Add(fbits::IsNaN(fbits::Of(values[k])) ? " is not a number" : " is infinite")
                 .Add("; the plug-in shows ").Add(FormatTime(shown, values[k], false)).Add(".");
             problems.Write(odd);
         }

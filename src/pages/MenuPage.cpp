@@ -31,7 +31,8 @@ const char* Labelled(char (&text)[kRowTextSize], const char (&label)[N], const c
 
 // One row of the stage table; adds the stage's difference to `sum`. True
 // when the stage was not finished.
-bool PrepareStage(const TrainingState& state, const StageEntry& stage, int index, float& sum, MenuView::Stage& view) {
+bool PrepareStage(const TrainingState& state, const StageEntry& stage, int index, uint32_t& sum,
+                  MenuView::Stage& view) {
     char* out = view.texts[0];
     out = PutNumber(out, static_cast<unsigned>(index + 1));
     PutName(PutLiteral(out, ") "), stage.title);
@@ -45,15 +46,20 @@ bool PrepareStage(const TrainingState& state, const StageEntry& stage, int index
     const BestResult* best = FindBestResult(state.bestResults, stage.stageId);
     if (!best) {
         view.third = MenuView::Stage::kNone;
-    } else if (stage.stageTime == 0.0f) {  // no result yet, or did not finish: the personal best itself
-        view.third = MenuView::Stage::kBest;
-        PutTime(view.thirdText, best->stageTime, false);
-    } else {
-        const double difference = static_cast<double>(stage.stageTime) - static_cast<double>(best->stageTime);
-        sum = static_cast<float>(static_cast<double>(sum) + difference);
-        view.third = difference > 0.0 ? MenuView::Stage::kSlower : MenuView::Stage::kNotSlower;
-        PutTime(view.thirdText, static_cast<float>(difference), true);
+        return dnf;
     }
+    // No result yet, or did not finish: the personal best itself; else the
+    // difference from it. One time text either way.
+    uint32_t third = fbits::Of(best->stageTime);
+    const bool timed = !fbits::IsZero(fbits::Of(stage.stageTime));
+    view.third = MenuView::Stage::kBest;
+    if (timed) {
+        const fbits::Difference difference = fbits::Differ(fbits::Of(stage.stageTime), third);
+        sum = fbits::AddToFloat(sum, difference);
+        view.third = fbits::Above0(difference) ? MenuView::Stage::kSlower : MenuView::Stage::kNotSlower;
+        third = fbits::Narrow(difference);
+    }
+    PutTimeBits(view.thirdText, third, timed);
     return dnf;
 }
 
@@ -77,11 +83,11 @@ void PrepareMenuView(TrainingState& state, MenuView& view) {
     view.rows[kSetupRow] = TextBuilder(texts[1 + kSetupRow]).Add("Setup: ").Add(SetupLabel(car, label)).Text();
     view.rows[kResetRow] = "Reset Times";
     view.rows[kLeaveRow] = Labelled(texts[1 + kLeaveRow], "Leave ", rally.country);
-    float sum = 0.0f;
+    uint32_t sum = 0;  // +0, a float's bits
     bool dnf = false;
     view.stageCount = rally.stages.Count() < kMaxStages ? rally.stages.Count() : kMaxStages;
     for (int j = 0; j < view.stageCount; ++j) dnf |= PrepareStage(state, rally.stages[j], j, sum, view.stages[j]);
     view.total = dnf ? "DNF" : FormatTime(view.totalText, rally.totalTime, false);
-    view.sumSlower = sum > 0.0f;
-    FormatTime(view.sum, sum, true);
+    view.sumSlower = fbits::Above0(sum);
+    PutTimeBits(view.sum, sum, true);
 }

@@ -36,26 +36,46 @@ void PrepareMenuView(TrainingState& state, MenuView& view);
 
 namespace menupage {
 
-// Positions on the game's screen, y growing down.
+// Positions on the game's screen, y growing down. Those computed from a row
+// are whole numbers (Pages.h).
 constexpr float kListX = 73.0f;     // heading and rows of the rally list
 constexpr float kMenuX = 35.0f;     // heading and rows of the rally menu
 constexpr float kHeadingY = 49.0f;
-constexpr float kRowStep = 21.0f;   // rows of both lists; also the highlight's height
-constexpr float kFirstRowY = 91.0f;
-constexpr float kHighlightAbove = 2.0f;  // the bar starts this far above its row
+constexpr int kRowStep = 21;        // rows of both lists; also the highlight's height
+constexpr int kFirstRowY = 91;
+constexpr int kHighlightAbove = 2;  // the bar starts this far above its row
 constexpr float kHighlightWidth = 280.0f;
-constexpr float kTableTop = 250.0f;  // first stage row
-constexpr float kTableStep = 17.0f;
-constexpr float kTotalGap = 5.0f;    // the total row lies this much below the next stage row
-constexpr float kNumberX = 20.0f;    // stage table: number and title, "Total"
-constexpr float kTimeX = 140.0f;     // stage table: time and weather, the total
+constexpr int kTableTop = 250;      // first stage row
+constexpr int kTableStep = 17;
+constexpr int kTotalGap = 5;        // the total row lies this much below the next stage row
+constexpr float kNumberX = 20.0f;   // stage table: number and title, "Total"
+constexpr float kTimeX = 140.0f;    // stage table: time and weather, the total
 constexpr float kDifferenceX = 230.0f;  // stage table: personal best or difference, the sum
 
-inline float RowY(int row) { return kFirstRowY + static_cast<float>(row) * kRowStep; }
+inline int RowY(int row) { return kFirstRowY + row * kRowStep; }
+
+// The positions a frame draws at, made from the whole numbers when the
+// module is compiled: a row's, a stage row's, and the total row's below a
+// table of that many stages. Rows beyond them (a rally list longer than
+// the rally menu) are made as they are drawn (Position).
+template <int N>
+struct Positions {
+    float at[N];
+};
+template <int N>
+constexpr Positions<N> PositionsFrom(int first, int step) {
+    Positions<N> positions{};
+    for (int i = 0; i < N; ++i) positions.at[i] = static_cast<float>(first + i * step);
+    return positions;
+}
+constexpr Positions<kRallyMenuRows> kRowYs = PositionsFrom<kRallyMenuRows>(kFirstRowY, kRowStep);
+constexpr Positions<kMaxStages> kStageYs = PositionsFrom<kMaxStages>(kTableTop, kTableStep);
+constexpr Positions<kMaxStages + 1> kTotalYs = PositionsFrom<kMaxStages + 1>(kTableTop + kTotalGap, kTableStep);
 
 template <class Game>
 void DrawHighlight(Game& game, int cursor) {
-    game.DrawHighlight(0.0f, RowY(cursor) - kHighlightAbove, kHighlightWidth, kRowStep);
+    game.DrawHighlight(0.0f, Position(RowY(cursor) - kHighlightAbove).value, kHighlightWidth,
+                       static_cast<float>(kRowStep));
 }
 
 template <class Game>
@@ -66,7 +86,8 @@ void DrawRallyList(const TrainingState& state, Game& game) {
     DrawHighlight(game, state.mainCursor);
     game.SelectMenuColour(3);
     const int count = state.rallies.Count();
-    for (int i = 0; i < count; ++i) game.DrawText(kListX, RowY(i), state.rallies[i].country);
+    for (int i = 0; i < count; ++i)
+        game.DrawText(kListX, i < kRallyMenuRows ? kRowYs.at[i] : Position(RowY(i)).value, state.rallies[i].country);
 }
 
 template <class Game>
@@ -76,28 +97,28 @@ void DrawRallyMenu(const TrainingState& state, const MenuView& view, Game& game)
     game.DrawText(kMenuX, kHeadingY, view.heading);
     DrawHighlight(game, state.rallyCursor);
     game.SelectMenuColour(3);
-    for (int row = 0; row < kRallyMenuRows; ++row) game.DrawText(kMenuX, RowY(row), view.rows[row]);
+    for (int row = 0; row < kRallyMenuRows; ++row) game.DrawText(kMenuX, kRowYs.at[row], view.rows[row]);
     // The stage table selects its own menu colour and font, though colour 3
     // is still in force: the game has always been sent this sequence (the
     // end-to-end logs hold it), so the repeat is a call to keep, not a waste.
     game.SelectMenuColour(3);
     game.SelectFont(0);
-    float y = kTableTop;
-    for (int j = 0; j < view.stageCount; ++j, y += kTableStep) {
+    for (int j = 0; j < view.stageCount; ++j) {
         const MenuView::Stage& stage = view.stages[j];
+        const float at = kStageYs.at[j];
         SetWhite(game);
-        game.DrawText(kNumberX, y, stage.numberAndTitle);
-        game.DrawText(kTimeX, y, stage.timeAndWeather);
+        game.DrawText(kNumberX, at, stage.numberAndTitle);
+        game.DrawText(kTimeX, at, stage.timeAndWeather);
         if (stage.third == MenuView::Stage::kNone) continue;
         if (stage.third != MenuView::Stage::kBest) SetDifferenceColour(game, stage.third == MenuView::Stage::kSlower);
-        game.DrawText(kDifferenceX, y, stage.thirdText);
+        game.DrawText(kDifferenceX, at, stage.thirdText);
     }
-    y += kTotalGap;
+    const float at = kTotalYs.at[view.stageCount];
     SetWhite(game);
-    game.DrawText(kNumberX, y, "Total");
-    game.DrawText(kTimeX, y, view.total);
+    game.DrawText(kNumberX, at, "Total");
+    game.DrawText(kTimeX, at, view.total);
     SetDifferenceColour(game, view.sumSlower);
-    game.DrawText(kDifferenceX, y, view.sum);
+    game.DrawText(kDifferenceX, at, view.sum);
 }
 
 }  // namespace menupage

@@ -8,9 +8,9 @@ namespace {
 void PrepareRow(float time, const float* best, ResultsView::Row& row) {
     FormatTime(row.time, time, false);
     if (!best) return;
-    const double difference = static_cast<double>(time) - static_cast<double>(*best);
-    row.slower = difference > 0.0;
-    FormatTime(row.difference, static_cast<float>(difference), true);
+    const fbits::Difference difference = fbits::Differ(fbits::Of(time), fbits::Of(*best));
+    row.slower = fbits::Above0(difference);
+    PutTimeBits(row.difference, fbits::Narrow(difference), true);
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include <new>
 
-#include "FloatState.h"
 #include "memory/Memory.h"
 #include "pages/MenuPage.h"
 #include "pages/ResultsPage.h"
 #include "win32/Adapters.h"
 
 PluginInterface* TrainingPlugin::Create(GameInterface* game) {
-    OwnFloatState floatState;
     void* storage = AllocateMemory(sizeof(TrainingPlugin));
     if (!storage) return nullptr;
     TrainingPlugin* plugin = new (storage) TrainingPlugin(game);
@@ -29,37 +27,28 @@ void* TrainingPlugin::DeletingDestructor(unsigned flags) {
 
 const char* TrainingPlugin::GetMenuTitle() { return kMenuTitle; }
 
-// Each slot that calls the game computes in the plug-in's floating-point
-// state, then calls in the game's (FloatState.h). Two slots share their
-// names with the core's functions, which a member's name hides: those are
-// called as ::HandleMenuInput and ::RecordStageResult.
+// Two slots share their names with the core's functions, which a member's
+// name hides: those are called as ::HandleMenuInput and ::RecordStageResult.
 void TrainingPlugin::DrawMenuPage() {
-    OwnFloatState floatState;
     MenuView view;
     PrepareMenuView(state, view);
-    floatState.GiveBack();
     DrawMenuView(state, view, *game);
 }
 
 void TrainingPlugin::DrawResultsPage() {
-    OwnFloatState floatState;
     ResultsView view;
     PrepareResultsView(state, view);
-    floatState.GiveBack();
     DrawResultsView(view, *game);
 }
 
 void TrainingPlugin::HandleMenuInput(char key, bool up, bool down, bool left, bool right,
                                      bool select) {
-    OwnFloatState floatState;
     StageStart start;
     if (!::HandleMenuInput(state, key, up, down, left, right, select, start)) return;
-    floatState.GiveBack();
     game->StartStage(start.stageId, start.carSlot, start.weather, start.tyre, start.SetupPath());
 }
 
 void TrainingPlugin::RecordStageResult(float split1, float split2, float stageTime, int) {
-    OwnFloatState floatState;
     ::RecordStageResult(state, split1, split2, stageTime);
 }
 

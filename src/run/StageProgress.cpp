@@ -54,14 +54,14 @@ void RecordStageResult(TrainingState& state, float split1, float split2, float s
     if (state.stageCursor < 0 || state.stageCursor >= rally.stages.Count()) return;
     StageEntry& stage = rally.stages[state.stageCursor];
     stage.driven = true;
-    if (stageTime == 0.0f) {
+    if (fbits::IsZero(fbits::Of(stageTime))) {
         rally.retired = true;
         rally.totalTime = 0.0f;
         stage.split1 = 0.0f;
         stage.split2 = 0.0f;
         stage.stageTime = 0.0f;
     } else {
-        if (!rally.retired) rally.totalTime += stageTime;
+        if (!rally.retired) fbits::Store(rally.totalTime, fbits::Add(fbits::Of(rally.totalTime), fbits::Of(stageTime)));
         stage.split1 = split1;
         stage.split2 = split2;
         stage.stageTime = stageTime;

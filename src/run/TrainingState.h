@@ -8,6 +8,7 @@
 // stage, stageCursor names one of its undriven stages.
 #pragma once
 
+#include "bits/FloatBits.h"
 #include "catalogue/CarSetups.h"
 #include "catalogue/Catalogue.h"
 #include "ports/DebugSink.h"
@@ -89,4 +90,4 @@ RallyEntry* EnteredRally(TrainingState& state);
 bool IsComplete(const RallyEntry& rally);  // every stage driven; true without stages
 
 // A driven stage without a stage time: it was not finished.
-inline bool DidNotFinish(const StageEntry& stage) { return stage.driven && stage.stageTime == 0.0f; }
+inline bool DidNotFinish(const StageEntry& stage) { return stage.driven && fbits::IsZero(fbits::Of(stage.stageTime)); }

@@ -7,6 +7,7 @@
 #include "bests/Line.h"
 #include "bests/Tool.h"
 #include "support/FakeBestsSystem.h"
+#include "support/FloatCheck.h"
 #include "support/Records.h"
 #include "version/Version.h"
 
@@ -60,7 +61,7 @@ TEST(Bests, DifferenceColours) {
         Colour colour;
     } kCases[] = {{1.5, Colour::kSlower},      {1e-45, Colour::kSlower},  {0.0, Colour::kNotSlower},
                   {-0.0, Colour::kNotSlower},  {-0.001, Colour::kNotSlower}, {-90.0, Colour::kNotSlower}};
-    for (const auto& c : kCases) EXPECT_EQ(DifferenceColour(c.difference), c.colour) << c.difference;
+    for (const auto& c : kCases) EXPECT_EQ(DifferenceColour(fbits::Difference{0, 0, BitsOf(c.difference)}), c.colour) << c.difference;
 }
 
 // Colours only where standard output is a console, each put back after its

@@ -246,8 +246,8 @@ int Run(const char* dll) {
         Line(page->name, page->calls, page->floor,
              Timed(kRepeats, page->calls, [&] { (plugin->*page->draw)(); }));
     // The same frames with the game's floating-point state other than the
-    // default (flush-to-zero and denormals-are-zero): the plug-in prepares a
-    // page in its own state and draws it in the game's.
+    // default (flush-to-zero and denormals-are-zero): the plug-in computes on
+    // bits, so the state changes nothing of its work.
     _mm_setcsr(0x9FC0);
     Line("menu page, game flushing to zero", menu.calls, menu.floor,
          Timed(kRepeats, menu.calls, [&] { plugin->DrawMenuPage(); }));
@@ -298,23 +298,6 @@ int Run(const char* dll) {
     const double formatTime = NanosecondsPer(200000, [&] { sink = FormatTime(time, seconds, true)[0]; });
     std::printf("\none stage title text (number, title)    %6.0f ns\n", compose);
     std::printf("one FormatTime                           %6.0f ns\n", formatTime);
-    // What a slot's floating-point switches cost (plugin/FloatState.h): the
-    // read of the game's state, the switch to the default and the one back,
-    // around a little arithmetic that waits on them, against the arithmetic
-    // alone; in a game state that is the default, and in one that is not.
-    volatile float x = 1.0f;
-    const double alone = NanosecondsPer(2000000, [&] { x = x * 1.0000001f; });
-    for (unsigned game : {0x1F80u, 0x9FC0u}) {
-        _mm_setcsr(game);
-        const double switched = NanosecondsPer(2000000, [&] {
-            const unsigned saved = _mm_getcsr();
-            _mm_setcsr(0x1F80);
-            x = x * 1.0000001f;
-            _mm_setcsr(saved);
-        });
-        _mm_setcsr(0x1F80);
-        std::printf("a slot's three MXCSR operations, game 0x%04X %4.1f ns\n", game, switched - alone);
-    }
     std::printf("\n");
     Destroy(plugin);
 
