@@ -1,9 +1,9 @@
 #!/bin/sh
 # On a Pentium III (emulated by qemu's user mode running Wine; its CPUID has
-# SSE and no SSE2), the DLL runs as on this machine's processor: a whole
-# training rally through the stand-in host gives the plain run's log (LOG,
-# which that run's test keeps: e2e_log.sh); tollvane-bests, which still asks
-# for SSE2, says so in one line and exits 2. The two
+# SSE and no SSE2), both shipped files run as on this machine's processor: a
+# whole training rally through the stand-in host gives the plain run's log
+# (LOG, which that run's test keeps: e2e_log.sh), and tollvane-bests prints
+# the same report with the same exit status as it does here. The two
 # emulated runs go at once (a Wine start under the emulator costs about
 # 80 s of CPU). The emulator runs SSE2 code for its Pentium III too, so it
 # does not show that no such instruction runs: check_dll.sh does.
@@ -35,13 +35,8 @@ rally() {
   cmp -s "$log" "$work/host.old" || { diff "$log" "$work/host.old" | head -20; return 1; }
 }
 check "Pentium III: a whole rally gives the plain run's log ($(wc -l < "$work/host.old") lines)" rally
-# tollvane-bests still asks for SSE2 before it starts.
-refused() {
-  cat "$work/tool.old"
-  [ "$(grep -v '^exit' "$work/tool.old" | tr -d '\r')" = \
-    "tollvane-bests: this processor has no SSE2 (Pentium 4, Athlon 64 and later)" ] &&
-    grep -qx 'exit 2' "$work/tool.old"
+report() {
+  cmp -s "$work/tool.new" "$work/tool.old" || { diff "$work/tool.new" "$work/tool.old" | head -20; return 1; }
 }
-check "Pentium III: tollvane-bests says so in one line and exits 2" refused
-check "this processor: tollvane-bests reads the file" grep -qx 'exit 0' "$work/tool.new"
+check "Pentium III: tollvane-bests prints this processor's report ($(wc -l < "$work/tool.old") lines, $(tail -1 "$work/tool.old"))" report
 summary

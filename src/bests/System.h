@@ -60,5 +60,5 @@ protected:
 };
 
 // Runs tollvane-bests on the system of the platform it is built for; the
-// entry point's one call once the processor is known to suffice.
+// entry point's one call.
 int RunOnThisSystem(int argc, char** argv);

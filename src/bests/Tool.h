@@ -12,11 +12,6 @@
 
 int RunBests(int argc, char** argv, System& system);
 
-// What the entry point says, and then exits with 2, where the processor
-// cannot run the tool (cpu/Processor.h).
-inline constexpr char kProcessorTooOld[] =
-    "tollvane-bests: this processor has no SSE2 (Pentium 4, Athlon 64 and later)\n";
-
 // Whether to ask for Enter before the program ends: only where it has a
 // console of its own, as after a double-click or a drop in Explorer (the
 // console's only process), never where either stream goes elsewhere or a

@@ -7,11 +7,21 @@
 #include <string.h>
 
 #include "Adapters.h"
-#include "BestsConsole.h"
 #include "bests/System.h"
 #include "bests/Tool.h"
 
 namespace {
+
+// Whether each stream is a console, and how many processes it has.
+ConsoleFacts ReadConsoleFacts() {
+    DWORD mode = 0;
+    ConsoleFacts facts;
+    facts.inputIsConsole = GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+    facts.outputIsConsole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+    DWORD processes[2];
+    facts.processes = GetConsoleProcessList(processes, 2);
+    return facts;
+}
 
 class Win32BestsSystem final : public System {
 public:
@@ -61,7 +71,14 @@ public:
                                            (colour == Colour::kSlower ? FOREGROUND_RED : FOREGROUND_GREEN));
         SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attributes);
     }
-    void WaitForEnter() override { AskForEnter(); }
+    // Asks on standard output, then waits for the end of a line or of the
+    // input.
+    void WaitForEnter() override {
+        fputs("\nPress Enter to close this window.", stdout);
+        fflush(stdout);
+        for (int c = fgetc(stdin); c != EOF && c != '\n'; c = fgetc(stdin)) {
+        }
+    }
 
 private:
     Win32ResultsFile file_;
