@@ -85,10 +85,15 @@ void EventB(PluginInterface* plugin, int a, int b, int c) {
     skew::Slot(plugin, 6, args, 3);
 }
 
+// With a game's floating-point state, the times are pushed as the words
+// made before the state is set: the host's own x87 code that would pass them
+// as floats (a load of a denormal sets a flag) then runs before, not inside
+// the call whose status word is checked.
 void Result(PluginInterface* plugin, float split1, float split2, float stageTime, int extra) {
-    InPlugin in("slot 7");
-    if (!skew::Active()) return plugin->RecordStageResult(split1, split2, stageTime, extra);
     const uint32_t args[] = {Word(split1), Word(split2), Word(stageTime), Word(extra)};
+    __asm__ volatile("" : : "r"(args) : "memory");  // the words are in memory from here on
+    InPlugin in("slot 7");
+    if (!skew::Active() && !fp::Active()) return plugin->RecordStageResult(split1, split2, stageTime, extra);
     skew::Slot(plugin, 7, args, 4);
 }
 

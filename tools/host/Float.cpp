@@ -15,6 +15,7 @@ constexpr unsigned kHostX87 = 0x027F;  // 53-bit precision, round to nearest, al
 bool active = false;
 unsigned gameMxcsr = kHostMxcsr;
 unsigned gameX87 = kHostX87;
+unsigned gameStatus = 0;  // the x87 status word the plug-in was entered with
 
 // By instruction, not by intrinsic: the host is built for the game's
 // baseline processor, and needs no SSE code of its own for this.
@@ -37,21 +38,43 @@ void SetX87(unsigned value) {
     __asm__ volatile("fldcw %0" : : "m"(word));
 }
 
+// The x87 status word: its exception flags, condition codes and stack top.
+unsigned ReadX87Status() {
+    unsigned short word = 0;
+    __asm__ volatile("fnstsw %0" : "=m"(word));
+    return word;
+}
+
+// Without waiting, so that a flag of the host's own under a control word
+// that unmasks it raises nothing.
+void ClearX87Flags() { __asm__ volatile("fnclex"); }
+
 void Set(unsigned mxcsr, unsigned x87) {
     SetMxcsr(mxcsr);
     SetX87(x87);
 }
 
+// The game's state, entered with no x87 flag of the host's: its status
+// word, as the plug-in is given it, is what it must leave.
+void SetGame() {
+    ClearX87Flags();
+    Set(gameMxcsr, gameX87);
+    gameStatus = ReadX87Status();
+}
+
 // Whether the state in force is exactly the game's, MXCSR's status flags
-// included: the plug-in's own arithmetic runs in its own state, so none of
-// its flags may reach the game's.
+// and the x87 status word (flags, condition codes, stack top) included: the
+// plug-in computes nothing in either unit, so it changes nothing there.
 void Check(const char* where) {
     const unsigned mxcsr = ReadMxcsr();
     const unsigned x87 = ReadX87();
+    const unsigned status = ReadX87Status();
+    ClearX87Flags();
     Set(kHostMxcsr, kHostX87);
-    if (mxcsr != gameMxcsr || x87 != gameX87)
-        report::Fail(kCheckFailed, "%s: MXCSR 0x%04X and x87 0x%04X, not the game's 0x%04X and 0x%04X", where, mxcsr,
-                     x87, gameMxcsr, gameX87);
+    if (mxcsr != gameMxcsr || x87 != gameX87 || status != gameStatus)
+        report::Fail(kCheckFailed,
+                     "%s: MXCSR 0x%04X, x87 control 0x%04X and status 0x%04X, not the game's 0x%04X, 0x%04X and 0x%04X",
+                     where, mxcsr, x87, status, gameMxcsr, gameX87, gameStatus);
 }
 
 }  // namespace
@@ -71,7 +94,7 @@ bool Parse(const char* text) {
 bool Active() { return active; }
 
 void EnterPlugin() {
-    if (active) Set(gameMxcsr, gameX87);
+    if (active) SetGame();
 }
 
 void LeavePlugin(const char* slot) {
@@ -83,7 +106,7 @@ void BeginGameCall(const char* call) {
 }
 
 void EndGameCall() {
-    if (active) Set(gameMxcsr, gameX87);
+    if (active) SetGame();
 }
 
 }  // namespace fp
