@@ -46,7 +46,12 @@ done <<CASES
 -h|0|usage: tollvane-bests [PATH]|-h
 /?|0|usage: tollvane-bests [PATH]|/?
 --version|0|tollvane-bests $version|--version
-an option of no meaning|2|usage: tollvane-bests [PATH]|--all clean.rst
+an option of no meaning|2|tollvane-bests: unknown option --all (tollvane-bests --help lists the options)|clean.rst --all
+an unknown short option|2|tollvane-bests: unknown option -x (tollvane-bests --help lists the options)|-x
+--version with a file|2|usage: tollvane-bests [PATH]|--version clean.rst
+--help with --csv|2|usage: tollvane-bests [PATH]|--help --csv
+a path after --|0|Tollvane $version: personal bests in clean.rst|-- clean.rst
+a folder with cmd's stray quote|0|Tollvane $version: personal bests in game${separator}SavedGames${separator}pfresult.rst|game${separator}"
 three files|2|usage: tollvane-bests [PATH]|clean.rst clean.rst clean.rst
 --records with --csv|2|usage: tollvane-bests [PATH]|--records --csv clean.rst
 a folder without the file|2|tollvane-bests: cannot open ../bests: a folder without|../bests

@@ -25,7 +25,8 @@ const char kUsage[] =
 
 struct CommandLine {
     bool help = false, version = false, records = false, csv = false, wrong = false;
-    const char* paths[2] = {nullptr, nullptr};
+    const char* unknown = nullptr;  // the first option of no meaning
+    char* paths[2] = {nullptr, nullptr};
     int pathCount = 0;
 };
 
@@ -33,7 +34,7 @@ CommandLine Read(int argc, char** argv) {
     CommandLine line;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
+        char* a = argv[i];
         if (options && std::strcmp(a, "--") == 0) {
             options = false;
         } else if (options && (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 || std::strcmp(a, "/?") == 0)) {
@@ -45,14 +46,21 @@ CommandLine Read(int argc, char** argv) {
         } else if (options && std::strcmp(a, "--csv") == 0) {
             line.csv = true;
         } else if (options && a[0] == '-' && a[1] != '\0') {
-            line.wrong = true;  // an option of no meaning
+            if (!line.unknown) line.unknown = a;
         } else if (line.pathCount < 2) {
+            // cmd's pitfall: in "C:\Games\Rally\" the last backslash escapes
+            // the closing quote, which stays at the end of the argument. No
+            // Windows name ends in a quote: it is the folder's.
+            const size_t length = std::strlen(a);
+            if (length > 1 && a[length - 1] == '"') a[length - 1] = '\0';
             line.paths[line.pathCount++] = a;
         } else {
             line.wrong = true;
         }
     }
     if (line.records && line.csv) line.wrong = true;
+    // --help and --version stand alone.
+    if ((line.help || line.version) && (line.pathCount > 0 || line.records || line.csv)) line.wrong = true;
     return line;
 }
 
@@ -101,6 +109,10 @@ void SayWhyNot(System& system, const Found& found, const BestsFile& file, const 
 
 int Run(int argc, char** argv, System& system, bool colours) {
     const CommandLine line = Read(argc, argv);
+    if (line.unknown) {
+        Say(system, "unknown option ", line.unknown, " (tollvane-bests --help lists the options)");
+        return 2;
+    }
     if (line.wrong) {
         system.Write(kUsage, true);
         return 2;
