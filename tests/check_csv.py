@@ -31,13 +31,14 @@ def run(*args):
 
 def seconds(text):
     """A time text of the pages as the CSV writes it: "01:36.500" is
-    96.500, "--:--.---" nothing, "+00:01.125" 1.125."""
+    96.500, "--:--.---" nothing, "+00:01.125" 1.125, and a time too large
+    for its fields nothing: a numeric column holds a number or nothing."""
     if text in ("", "--:--.---"):
         return ""
     sign = "-" if text.startswith("-") else ""
     text = text.lstrip("+- ")
     if text == "**:**.***":
-        return sign + text
+        return ""
     minutes, rest = text.split(":")
     whole, milliseconds = rest.split(".")
     value = int(minutes) * 60 + int(whole)

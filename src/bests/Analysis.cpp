@@ -21,15 +21,28 @@ int FirstRecordOf(const List<BestResult>& records, int index) {
     return index;
 }
 
-bool IsTime(float seconds) {
+TimeFault FaultOf(float seconds) {
     const uint32_t bits = fbits::Of(seconds);
-    return fbits::IsFinite(bits) && fbits::Above0(bits);
+    if (fbits::IsNaN(bits)) return TimeFault::kNotANumber;
+    if (!fbits::IsFinite(bits)) return TimeFault::kInfinite;
+    if (fbits::Below0(bits)) return TimeFault::kNegative;
+    fbits::TimeFields fields;
+    if (fbits::Above0(bits) && !fbits::SplitTime(bits, fields)) return TimeFault::kTooLarge;
+    return TimeFault::kNone;
 }
 
-bool IsFinite(const BestResult& record) {
-    return fbits::IsFinite(fbits::Of(record.split1)) && fbits::IsFinite(fbits::Of(record.split2)) &&
-           fbits::IsFinite(fbits::Of(record.stageTime));
+const char* FaultText(TimeFault fault) {
+    switch (fault) {
+    case TimeFault::kNotANumber: return "is not a number";
+    case TimeFault::kInfinite: return "is infinite";
+    case TimeFault::kNegative: return "is below 0";
+    case TimeFault::kTooLarge: return "is too large to be a time";
+    case TimeFault::kNone: break;
+    }
+    return "is a time";
 }
+
+bool IsTime(float seconds) { return FaultOf(seconds) == TimeFault::kNone && fbits::Above0(fbits::Of(seconds)); }
 
 RallyBests BestsOf(const BestsFile& file, const RallyEntry& rally) {
     RallyBests bests{};

@@ -30,10 +30,21 @@ int FirstRecordOf(const List<BestResult>& records, int index);
 // The three times of a record, as the outputs name them in a sentence.
 inline constexpr const char* kTimeLabels[3] = {"check point 1", "check point 2", "stage time"};
 
-// A time that counts in a sum or a comparison: finite and above 0.
+// What is wrong with one time of a record, found here once for every
+// writer. 0 is no time, not a fault. A time with a fault counts in no sum,
+// comparison or numeric column, and is a problem of the file.
+enum class TimeFault : uint8_t {
+    kNone,
+    kNotANumber,
+    kInfinite,
+    kNegative,
+    kTooLarge,  // 2^32 milliseconds (49.7 days) and more: the pages show **:**.***
+};
+TimeFault FaultOf(float seconds);
+// The fault in the words of a sentence: "is not a number", ...
+const char* FaultText(TimeFault fault);
+// A time that counts in a sum or a comparison: above 0, with no fault.
 bool IsTime(float seconds);
-// Every time of the record is finite.
-bool IsFinite(const BestResult& record);
 
 // A rally's personal bests, as the plug-in looks them up, and their sum:
 // the stage times added up as floats in stage order, as the plug-in adds

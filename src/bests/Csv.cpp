@@ -29,10 +29,11 @@ void AddNumber(Line& line, long long value) {
     AddField(line, number.Add(value).Text());
 }
 
-// A time in seconds, or an empty field where the pages show no time.
+// A time in seconds, or an empty field where the pages show no time or the
+// time has a fault (the problems say which): a number or nothing.
 void AddSeconds(Line& line, float seconds) {
-    char text[kMinTimeBuffer];
-    PutSeconds(text, seconds);
+    char text[kMinTimeBuffer] = "";
+    if (FaultOf(seconds) == TimeFault::kNone) PutSeconds(text, seconds);
     AddField(line, text);
 }
 
@@ -84,10 +85,10 @@ int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, 
                     float difference;
                     fbits::Store(difference, fbits::Narrow(fbits::Differ(fbits::Of(mine->stageTime),
                                                                          fbits::Of(other->stageTime))));
-                    if (fbits::IsZero(fbits::Of(difference)))
-                        AddField(row, "0.000");
-                    else
-                        AddSeconds(row, difference);
+                    // Of two times, each below 2^32 ms: a number, negative too.
+                    char text[kMinTimeBuffer] = "0.000";
+                    if (!fbits::IsZero(fbits::Of(difference))) PutSeconds(text, difference);
+                    AddField(row, text);
                 } else {
                     AddField(row, "");
                 }

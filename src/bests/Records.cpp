@@ -59,8 +59,12 @@ int WriteRecords(Out& out, const BestsFile& file) {
                 .Add(" is in no rally of the catalogue").Write(out);
             ++problems;
         }
-        if (!IsFinite(r)) {
-            Line().Add("problem: record ").Add(i + 1).Add(" holds a time that is not a finite number").Write(out);
+        const float times[3] = {r.split1, r.split2, r.stageTime};
+        for (int k = 0; k < 3; ++k) {
+            const TimeFault fault = FaultOf(times[k]);
+            if (fault == TimeFault::kNone) continue;
+            Line().Add("problem: record ").Add(i + 1).Add("'s ").Add(kTimeLabels[k]).Add(" ").Add(FaultText(fault))
+                .Write(out);
             ++problems;
         }
     }

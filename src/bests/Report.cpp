@@ -83,6 +83,14 @@ void SumLine(Out& out, const RallyEntry& rally, const RallyBests& bests) {
     Line names;
     AddList(names.Add("    "), missing, count);
     names.Write(out);
+    // A stage whose record has a stage time with a fault: why it is left out.
+    for (int j = 0; j < bests.stageCount; ++j) {
+        const TimeFault fault = bests.best[j] ? FaultOf(bests.best[j]->stageTime) : TimeFault::kNone;
+        if (fault == TimeFault::kNone) continue;
+        Line why;
+        why.Add("    (").Add(rally.stages[j].title).Add(": its stage time ").Add(FaultText(fault)).Add(")");
+        why.Write(out);
+    }
 }
 
 }  // namespace
@@ -146,11 +154,11 @@ int WriteProblems(Out& out, const BestsFile& file, bool error) {
         }
         const float values[3] = {r.split1, r.split2, r.stageTime};
         for (int k = 0; k < 3; ++k) {
-            if (fbits::IsFinite(fbits::Of(values[k]))) continue;
+            const TimeFault fault = FaultOf(values[k]);
+            if (fault == TimeFault::kNone) continue;
             char shown[kMinTimeBuffer];
             Line odd;
-            odd.Add("  - ").Add(title).Add(": its ").Add(kTimeLabels[k])
-                .Add(fbits::IsNaN(fbits::Of(values[k])) ? " is not a number" : " is infinite")
+            odd.Add("  - ").Add(title).Add(": its ").Add(kTimeLabels[k]).Add(" ").Add(FaultText(fault))
                 .Add("; the plug-in shows ").Add(FormatTime(shown, values[k], false)).Add(".");
             problems.Write(odd);
         }
