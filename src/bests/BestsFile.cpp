@@ -5,24 +5,23 @@
 
 namespace {
 
-// The reader's file calls on the system's open file, noting how the reading
-// ends. Open takes the tool's path, whatever path the reader asks for.
+// The system's file calls as the reader makes them, noting how the reading
+// ends.
 class Source final : public ResultsSource {
 public:
-    Source(System& system, const char* path, ReadingEnd& end) : system_(system), path_(path), end_(end) {}
+    Source(BestsSource& files, ReadingEnd& end) : files_(files), end_(end) {}
 
-    bool Open(const char*) override {
-        failure = system_.Open(path_, error);
-        if (failure != OpenFailure::kNone) return false;
-        end_.size = system_.Size();
+    bool Open(const char* path) override {
+        if (!files_.Open(path)) return false;
+        end_.size = files_.Size();
         return true;
     }
     void SeekFromStart(int32_t offset) override {
-        system_.SeekFromStart(offset);
+        files_.SeekFromStart(offset);
         end_.position = offset;
     }
     bool Read(void* buffer, uint32_t size, uint32_t& got) override {
-        if (!system_.Read(buffer, size, got)) {
+        if (!files_.Read(buffer, size, got)) {
             end_.readFailed = true;
             return false;
         }
@@ -30,26 +29,22 @@ public:
         end_.lastGot = got;
         return true;
     }
-    void Close() override { system_.Close(); }
-
-    OpenFailure failure = OpenFailure::kMissing;
-    unsigned error = 0;
+    void Close() override { files_.Close(); }
 
 private:
-    System& system_;
-    const char* path_;
+    BestsSource& files_;
     ReadingEnd& end_;
 };
 
-// Reads `path` into `file`; gives why it could not.
+// Reads `path` into `file`, as the plug-in reads its file; gives why it
+// could not.
 OpenFailure Read(System& system, const char* path, BestsFile& file, Found& found) {
     file.end = ReadingEnd();
     TextBuilder(file.path).Add(path);
-    Source source(system, file.path, file.end);
-    const Loaded loaded = LoadBestResults(file.records, source, [](const char*) {});
+    Source source(system.Files(), file.end);
+    const Loaded loaded = LoadBestResults(file.records, source, file.path, [](const char*) {});
     found.noMemory = loaded == Loaded::kNoMemory;
-    found.error = source.error;
-    return source.failure;
+    return loaded == Loaded::kNoFile ? system.Files().Failure(found.error) : OpenFailure::kNone;
 }
 
 // FOLDER, the separator unless FOLDER ends in one, then the names given.

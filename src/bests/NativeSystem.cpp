@@ -14,7 +14,7 @@
 
 namespace {
 
-class NativeSystem final : public System {
+class NativeSystem final : public System, public BestsSource {
 public:
     explicit NativeSystem(const char* program) {
         TextBuilder(programFolder_).Add(program);
@@ -27,22 +27,31 @@ public:
     }
     ~NativeSystem() { Close(); }
 
-    OpenFailure Open(const char* path, unsigned& error) override {
+    BestsSource& Files() override { return *this; }
+    bool Open(const char* path) override {
         Close();
         errno = 0;
+        error_ = 0;
+        failure_ = OpenFailure::kNone;
         file_ = std::fopen(path, "rb");
         if (!file_) {
-            error = static_cast<unsigned>(errno);
-            return FailureOfErrno(errno);
+            error_ = static_cast<unsigned>(errno);
+            failure_ = FailureOfErrno(errno);
+            return false;
         }
         // A folder opens as a file here; its first read fails.
         if (std::fgetc(file_) == EOF && std::ferror(file_)) {
-            error = static_cast<unsigned>(errno);
+            error_ = static_cast<unsigned>(errno);
             Close();
-            return error == EISDIR ? OpenFailure::kFolder : FailureOfErrno(static_cast<int>(error));
+            failure_ = error_ == EISDIR ? OpenFailure::kFolder : FailureOfErrno(static_cast<int>(error_));
+            return false;
         }
         std::rewind(file_);
-        return OpenFailure::kNone;
+        return true;
+    }
+    OpenFailure Failure(unsigned& error) override {
+        error = error_;
+        return failure_;
     }
     int64_t Size() override {
         if (!file_ || std::fseek(file_, 0, SEEK_END) != 0) return 0;
@@ -76,6 +85,8 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    OpenFailure failure_ = OpenFailure::kMissing;
+    unsigned error_ = 0;
     char currentFolder_[1024] = "";
     char programFolder_[1024] = "";
 };

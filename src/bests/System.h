@@ -1,6 +1,7 @@
 // System: what tollvane-bests asks of the platform, and nothing more: the
-// results file (opened as the plug-in opens it), which places a file may be
-// in, the console and its colours, and the two streams. The tool decides
+// results file through the plug-in's own port (opened as the plug-in opens
+// it, at the path the reader asks for), which places a file may be in, the
+// console and its colours, and the two streams. The tool decides
 // everything else (Tool.h), so tests and the fuzzer run it on a system of
 // their own. The Windows one is win32/BestsSystem.cpp; the native one, on
 // the C library alone, bests/NativeSystem.cpp.
@@ -9,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "ports/ResultsSource.h"
 
 // Why a file could not be opened for reading.
 enum class OpenFailure : uint8_t {
@@ -29,16 +32,23 @@ struct ConsoleFacts {
     unsigned processes;  // processes attached to the console, this one included; 0 without one
 };
 
+// The plug-in's port for the results file, and what the tool also needs to
+// know of an open: why it failed, and the size of what it opened.
+class BestsSource : public ResultsSource {
+public:
+    // Why the last Open failed (kNone after one that succeeded); `error` is
+    // then the system's number.
+    virtual OpenFailure Failure(unsigned& error) = 0;
+    virtual int64_t Size() = 0;  // of the open file
+
+protected:
+    ~BestsSource() = default;
+};
+
 class System {
 public:
-    // Opens `path` for reading, letting others read but not write meanwhile,
-    // and gives why not when it cannot; `error` is then the system's number.
-    virtual OpenFailure Open(const char* path, unsigned& error) = 0;
-    virtual int64_t Size() = 0;  // of the open file
-    virtual void SeekFromStart(int32_t offset) = 0;
-    // As ResultsSource::Read.
-    virtual bool Read(void* buffer, uint32_t size, uint32_t& got) = 0;
-    virtual void Close() = 0;
+    // The results file's calls, for a path as the system writes it.
+    virtual BestsSource& Files() = 0;
 
     // The current folder and the folder of the program itself, as the
     // system writes them; "" where it cannot tell.

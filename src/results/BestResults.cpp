@@ -4,9 +4,9 @@
 #include "ports/ResultsSource.h"
 #include "text/TextBuilder.h"
 
-Loaded LoadBestResults(List<BestResult>& results, ResultsSource& source, DebugOut debugOut) {
+Loaded LoadBestResults(List<BestResult>& results, ResultsSource& source, const char* path, DebugOut debugOut) {
     results.Clear();
-    if (!source.Open(kResultsPath)) {
+    if (!source.Open(path)) {
         debugOut("Open File failed");
         return Loaded::kNoFile;
     }

@@ -6,5 +6,5 @@ bool BuildTrainingState(TrainingState& state, FolderSearch& folders, ResultsSour
     state.rowCount = state.rallies.Count();  // input before the first frame wraps over the list
     ResetAllRallies(state);
     if (!ScanCarSetups(state.cars, folders)) return false;
-    return LoadBestResults(state.bestResults, results, debugOut) != Loaded::kNoMemory;
+    return LoadBestResults(state.bestResults, results, kResultsPath, debugOut) != Loaded::kNoMemory;
 }

@@ -23,7 +23,7 @@ ConsoleFacts ReadConsoleFacts() {
     return facts;
 }
 
-class Win32BestsSystem final : public System {
+class Win32BestsSystem final : public System, public BestsSource {
 public:
     Win32BestsSystem() {
         facts_ = ReadConsoleFacts();
@@ -36,18 +36,26 @@ public:
         else program_[0] = '\0';
     }
 
-    OpenFailure Open(const char* path, unsigned& error) override {
+    BestsSource& Files() override { return *this; }
+    bool Open(const char* path) override {
         size_ = 0;
+        error_ = 0;
+        failure_ = OpenFailure::kNone;
         if (!file_.Open(path)) {
-            error = GetLastError();
+            error_ = GetLastError();
             const DWORD attributes = GetFileAttributesA(path);
             const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-            return FailureOfWindowsError(error, folder);
+            failure_ = FailureOfWindowsError(error_, folder);
+            return false;
         }
         WIN32_FILE_ATTRIBUTE_DATA data;
         if (GetFileAttributesExA(path, GetFileExInfoStandard, &data))
             size_ = static_cast<int64_t>(static_cast<uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow);
-        return OpenFailure::kNone;
+        return true;
+    }
+    OpenFailure Failure(unsigned& error) override {
+        error = error_;
+        return failure_;
     }
     int64_t Size() override { return size_; }
     void SeekFromStart(int32_t offset) override { file_.SeekFromStart(offset); }
@@ -82,6 +90,8 @@ public:
 
 private:
     Win32ResultsFile file_;
+    OpenFailure failure_ = OpenFailure::kMissing;
+    unsigned error_ = 0;
     int64_t size_ = 0;
     ConsoleFacts facts_;
     WORD plain_ = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;

@@ -79,7 +79,7 @@ TEST(BestResults, FilesAndTheirMessages) {
         List<BestResult> results;  // loading replaces whatever was there
         for (int i = 0; i < 3; ++i) results.Append(BestRecord(99, 1.0f, 2.0f, 3.0f));
         debuglog::Messages().clear();
-        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record), c.exists ? Loaded::kRead : Loaded::kNoFile);
+        EXPECT_EQ(LoadBestResults(results, file, kResultsPath, debuglog::Record), c.exists ? Loaded::kRead : Loaded::kNoFile);
         std::vector<int> ids;
         for (const BestResult& r : results) ids.push_back(r.stageId);
         EXPECT_EQ(ids, c.ids);
@@ -101,7 +101,7 @@ TEST(BestResults, RecordsAreKeptBitForBit) {
     MemoryResultsFile file;
     file.bytes = HeaderBytes() + first + second;
     List<BestResult> results;
-    ASSERT_EQ(LoadBestResults(results, file, debuglog::Ignore), Loaded::kRead);
+    ASSERT_EQ(LoadBestResults(results, file, kResultsPath, debuglog::Ignore), Loaded::kRead);
     ASSERT_EQ(results.Count(), 2);
     EXPECT_EQ(Bytes(results[0]), first);
     EXPECT_EQ(Bytes(results[1]), second);
@@ -111,7 +111,7 @@ TEST(BestResults, FindGivesTheFirstRecordOfAStage) {
     MemoryResultsFile file;
     file.bytes = HeaderBytes() + RecordBytes(31, 1, 2, 3) + RecordBytes(12) + RecordBytes(31, 4, 5, 6);
     List<BestResult> results;
-    LoadBestResults(results, file, debuglog::Ignore);
+    LoadBestResults(results, file, kResultsPath, debuglog::Ignore);
     ASSERT_NE(FindBestResult(results, 31), nullptr);
     EXPECT_EQ(FindBestResult(results, 31), &results[0]);
     EXPECT_EQ(FindBestResult(results, 31)->stageTime, 3.0f);

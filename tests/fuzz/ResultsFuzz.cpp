@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     results.Append(BestResult{});
     results.Append(BestResult{});
     debuglog::Messages().clear();
-    const bool opened = LoadBestResults(results, file, debuglog::Record) == Loaded::kRead;
+    const bool opened = LoadBestResults(results, file, kResultsPath, debuglog::Record) == Loaded::kRead;
 
     const Expected expected = Model(file.bytes, missing, failReadAt);
     Check(opened == expected.opened);

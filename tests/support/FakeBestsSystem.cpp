@@ -2,22 +2,26 @@
 
 #include <cstring>
 
-OpenFailure FakeBestsSystem::Open(const char* path, unsigned& error) {
+bool FakeBestsSystem::Open(const char* path) {
     open_ = nullptr;
-    error = 0;
+    error_ = 0;
     const auto failure = failures.find(path);
-    if (failure != failures.end()) {
-        error = 1234;
-        return failure->second;
-    }
-    if (folders.count(path)) return OpenFailure::kFolder;
     const auto file = files.find(path);
-    if (file == files.end()) return OpenFailure::kMissing;
-    ++opens;
-    open_ = &file->second;
-    position_ = 0;
-    reads_ = 0;
-    return OpenFailure::kNone;
+    if (failure != failures.end()) {
+        error_ = 1234;
+        failure_ = failure->second;
+    } else if (folders.count(path)) {
+        failure_ = OpenFailure::kFolder;
+    } else if (file == files.end()) {
+        failure_ = OpenFailure::kMissing;
+    } else {
+        ++opens;
+        open_ = &file->second;
+        position_ = 0;
+        reads_ = 0;
+        failure_ = OpenFailure::kNone;
+    }
+    return failure_ == OpenFailure::kNone;
 }
 
 int64_t FakeBestsSystem::Size() { return open_ ? static_cast<int64_t>(open_->size()) : 0; }

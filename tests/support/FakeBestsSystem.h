@@ -11,7 +11,7 @@
 
 #include "bests/System.h"
 
-class FakeBestsSystem final : public System {
+class FakeBestsSystem final : public System, public BestsSource {
 public:
     std::map<std::string, std::string> files;
     std::map<std::string, OpenFailure> failures;  // before files: a path that fails so
@@ -25,7 +25,12 @@ public:
     int waits = 0;         // WaitForEnter calls
     int opens = 0, closes = 0;
 
-    OpenFailure Open(const char* path, unsigned& error) override;
+    BestsSource& Files() override { return *this; }
+    bool Open(const char* path) override;
+    OpenFailure Failure(unsigned& error) override {
+        error = error_;
+        return failure_;
+    }
     int64_t Size() override;
     void SeekFromStart(int32_t offset) override;
     bool Read(void* buffer, uint32_t size, uint32_t& got) override;
@@ -39,6 +44,8 @@ public:
     void WaitForEnter() override { ++waits; }
 
 private:
+    OpenFailure failure_ = OpenFailure::kMissing;
+    unsigned error_ = 0;
     const std::string* open_ = nullptr;
     size_t position_ = 0;
     int reads_ = 0;

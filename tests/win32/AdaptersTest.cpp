@@ -114,7 +114,7 @@ TEST(Win32ResultsFile, ReadsTheGamesFile) {
         List<BestResult> results;
         Win32ResultsFile file;
         debuglog::Messages().clear();
-        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record) == Loaded::kRead, c.exists);
+        EXPECT_EQ(LoadBestResults(results, file, kResultsPath, debuglog::Record) == Loaded::kRead, c.exists);
         EXPECT_EQ(Ids(results), c.ids);
         EXPECT_EQ(debuglog::Messages().size(), c.messages);
     }
@@ -132,7 +132,7 @@ TEST(Win32ResultsFile, AFileOpenForWritingElsewhereCannotBeRead) {
     debuglog::Messages().clear();
     {
         Win32ResultsFile file;
-        EXPECT_EQ(LoadBestResults(results, file, debuglog::Record), Loaded::kNoFile);
+        EXPECT_EQ(LoadBestResults(results, file, kResultsPath, debuglog::Record), Loaded::kNoFile);
     }
     EXPECT_EQ(debuglog::Messages(), std::vector<std::string>{"Open File failed"});
     EXPECT_TRUE(results.Empty());
@@ -143,7 +143,7 @@ TEST(Win32ResultsFile, AFileOpenForWritingElsewhereCannotBeRead) {
                                 OPEN_EXISTING, 0, nullptr);
     {
         Win32ResultsFile file;
-        EXPECT_EQ(LoadBestResults(results, file, debuglog::Ignore), Loaded::kRead);
+        EXPECT_EQ(LoadBestResults(results, file, kResultsPath, debuglog::Ignore), Loaded::kRead);
     }
     EXPECT_EQ(results.Count(), 1);
     CloseHandle(reader);
@@ -201,7 +201,7 @@ TEST(Win32ResultsFile, TheFileIsClosedAfterReading) {
         folder.WriteFile("pfresult.rst", bytes);
         List<BestResult> results;
         Win32ResultsFile file;
-        EXPECT_EQ(LoadBestResults(results, file, debuglog::Ignore), Loaded::kRead);
+        EXPECT_EQ(LoadBestResults(results, file, kResultsPath, debuglog::Ignore), Loaded::kRead);
         EXPECT_TRUE(ResultsWritable());
     }
 }

@@ -311,7 +311,7 @@ int Run(const char* dll) {
             const auto read = [](DebugOut debugOut) {
                 List<BestResult> results;
                 Win32ResultsFile file;
-                LoadBestResults(results, file, debugOut);
+                LoadBestResults(results, file, kResultsPath, debugOut);
             };
             std::printf("reading 1000 records, debug messages sent    %10.1f us\n",
                         NanosecondsPer(20, [&] { read(SendDebugString); }, 3) / 1000.0);
