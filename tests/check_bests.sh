@@ -59,6 +59,24 @@ a file that is not there|2|tollvane-bests: cannot open nothing-here.rst: there i
 no file here nor beside the program|2|tollvane-bests: found no results file. It looked for|
 CASES
 
+# A path far longer than Windows' old limit of 260 characters and than any
+# buffer of the tool's: opened whole, never cut (a cut path opens another
+# file: a copy of another file lies where the cut would lead).
+long=long
+for i in 1 2 3 4 5 6 7; do long="$long/$(printf 'stage-times-folder-%0180d' "$i")"; done
+mkdir -p "$work/$long"
+cp clean.rst "$work/$long/pfresult.rst"
+cp rallies.rst "$work/${long%/*}/pfresult.rst"
+windows_long=$(echo "$long/pfresult.rst" | tr / "$separator")
+in_work() { (cd "$work" && "$@"); }
+check "a path of ${#windows_long} characters" \
+  said 0 "Tollvane $version: personal bests in $windows_long" in_work "$@" "$windows_long"
+the_file_it_names() {
+  in_work "$@" "$windows_long" 2>&1 | tr -d '\r' | sed 1d > "$work/long.actual"
+  sed 1d clean.expected | sed '$d' | diff - "$work/long.actual"
+}
+check "a path of ${#windows_long} characters: the file it names, clean.rst" the_file_it_names "$@"
+
 # Without PATH: SavedGames\pfresult.rst in the current folder, or beside the
 # program (a copy of it in a folder of its own).
 here() { (cd game && "$@"); }
@@ -82,7 +100,28 @@ beside() {
 }
 check "no PATH, the file beside the program" said 0 "Tollvane $version: personal bests in " beside "$@"
 
+# A folder that bears the file's name is called a folder; what is not a
+# file on disk is refused at once (NUL on Windows, /dev/null here), as a
+# device such as COM1 would make a read wait for ever.
+mkdir -p "$work/pf/pfresult.rst"
+check "a folder named pfresult.rst" said 2 "tollvane-bests: cannot open pf${separator}pfresult.rst: it is a folder" \
+  in_work "$@" "pf${separator}pfresult.rst"
+device=/dev/null
+[ "$separator" = / ] || device=NUL
+check "$device, a device" said 2 "tollvane-bests: cannot open $device: it is a device or a pipe, not a file on disk" \
+  "$@" "$device"
+
 if [ "$separator" = '\' ]; then
+  # A path in other scripts than the Latin, shown as the player wrote it
+  # (a redirected report is UTF-8).
+  wide="Пример Ελληνικά 日本語"
+  mkdir -p "$work/$wide"
+  cp clean.rst "$work/$wide/pfresult.rst"
+  in_other_scripts() {
+    (cd "$work" && export LC_ALL=C.UTF-8 &&
+      said 0 "Tollvane $version: personal bests in $wide\\pfresult.rst" "$@" "$wide\\pfresult.rst")
+  }
+  check "a path in Cyrillic, Greek and Japanese" in_other_scripts "$@"
   # cmd holds a copy open for writing (handle 3) while the tool runs.
   cp clean.rst "$work/held.rst"
   held() {

@@ -12,7 +12,7 @@ root=$1
 . "$(dirname "$0")/checks.sh"
 cd "$root"
 ranks='src/bits:0 src/ports:0 src/version:0 src/memory:0 src/text:1 src/catalogue:2 src/results:2 src/run:3
-       src/pages:4 src/bests:4 src/win32:5 src/plugin:6
+       src/pages:4 src/bests:4 src/win32:5 src/native:5 src/plugin:6
        tests/support:7
        tests/core:8 tests/win32:8 tests/fuzz:8 tests:8 tools/host:8 tools/bench:8 tools/sweep:8'
 rank_of() {

@@ -17,8 +17,12 @@ file=$1 map=$2 expected=$3 cc=$4 max=$5 undeclared=${6:-/dev/null}
 i686-w64-mingw32-objdump -p "$file" > "$work/headers"
 llvm-readobj --coff-imports "$file" | awk '/Name:/ {dll=$2} /Symbol:/ {print dll, $2}' | sort > "$work/imports"
 grep -v '^#' "$undeclared" > "$work/undeclared" || true
+# The committed list, without its comments: a line "DLL FUNCTION", and
+# after a # on it, or on a line of its own, why it is there.
+sed 's/[[:space:]]*#.*//; /^$/d' "$expected" > "$work/expected"
+expected=$work/expected
 
-check "imports exactly $(wc -l < "$expected") functions, those of $(basename "$expected")" \
+check "imports exactly $(wc -l < "$expected") functions, those of $(basename "$3")" \
   diff "$expected" "$work/imports"
 forbidden='SuspendThread ResumeThread GetThreadContext SetThreadContext OpenProcess DuplicateHandle
   SetProcessAffinityMask GetProcessAffinityMask CreateThread _beginthread _beginthreadex _endthreadex

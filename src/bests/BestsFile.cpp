@@ -1,7 +1,8 @@
 #include "BestsFile.h"
 
+#include <cstring>
+
 #include "ports/ResultsSource.h"
-#include "text/TextBuilder.h"
 
 namespace {
 
@@ -40,24 +41,23 @@ private:
 // could not.
 OpenFailure Read(System& system, const char* path, BestsFile& file, Found& found) {
     file.end = ReadingEnd();
-    TextBuilder(file.path).Add(path);
+    if (!file.path.Set(path)) {
+        found.noMemory = true;
+        return OpenFailure::kNone;
+    }
     Source source(system.Files(), file.end);
-    const Loaded loaded = LoadBestResults(file.records, source, file.path, [](const char*) {});
+    const Loaded loaded = LoadBestResults(file.records, source, file.path.Get(), [](const char*) {});
     found.noMemory = loaded == Loaded::kNoMemory;
     return loaded == Loaded::kNoFile ? system.Files().Failure(found.error) : OpenFailure::kNone;
 }
 
-// FOLDER, the separator unless FOLDER ends in one, then the names given.
-const char* Join(char (&path)[kFilePathSize], const char* folder, char separator, const char* a, const char* b) {
-    TextBuilder text(path);
-    text.Add(folder);
-    const char* end = folder;
-    while (*end) ++end;
+// FOLDER, the separator unless FOLDER ends in one, then the names given;
+// false without storage.
+bool Join(Text& path, const char* folder, char separator, const char* a, const char* b) {
+    const size_t length = strlen(folder);
     const char sep[2] = {separator, '\0'};
-    if (end != folder && end[-1] != separator && end[-1] != '/') text.Add(sep);
-    text.Add(a);
-    if (b) text.Add(sep).Add(b);
-    return path;
+    const bool ends = length == 0 || folder[length - 1] == separator || folder[length - 1] == '/';
+    return b ? path.Set(folder, ends ? "" : sep, a, sep, b) : path.Set(folder, ends ? "" : sep, a);
 }
 
 // The same text but for the case of ASCII letters, as Windows compares
@@ -73,35 +73,46 @@ bool SamePath(const char* a, const char* b) {
 
 }  // namespace
 
-Found FindAndRead(System& system, const char* path, BestsFile& file) {
-    Found found;
+void FindAndRead(System& system, const char* path, BestsFile& file, Found& found) {
     const char separator = system.Separator();
     const char sep[2] = {separator, '\0'};
-    char candidate[kFilePathSize];
+    Text candidate;
+    // Each step's path first, without storage for it: out of memory.
+    const auto lost = [&found](bool made) {
+        if (!made) found.noMemory = true;
+        return !made;
+    };
     if (path) {
         found.failure = Read(system, path, file, found);
-        if (found.failure != OpenFailure::kFolder) return found;
+        if (found.failure != OpenFailure::kFolder) return;
+        // A folder that bears the file's own name is no game folder.
+        const size_t length = strlen(path);
+        if (length >= 12 && SamePath(path + length - 12, "pfresult.rst") &&
+            (length == 12 || path[length - 13] == separator || path[length - 13] == '/'))
+            return;
         // A game folder, or its saved-games folder.
         for (const char* inside : {"SavedGames", static_cast<const char*>(nullptr)}) {
-            Join(candidate, path, separator, inside ? inside : "pfresult.rst", inside ? "pfresult.rst" : nullptr);
-            found.failure = Read(system, candidate, file, found);
-            if (found.failure != OpenFailure::kMissing) return found;
+            if (lost(Join(candidate, path, separator, inside ? inside : "pfresult.rst",
+                          inside ? "pfresult.rst" : nullptr)))
+                return;
+            found.failure = Read(system, candidate.Get(), file, found);
+            if (found.failure != OpenFailure::kMissing) return;
         }
-        TextBuilder(file.path).Add(path);
+        if (lost(file.path.Set(path))) return;
         found.aFolder = true;
         found.failure = OpenFailure::kMissing;
-        return found;
+        return;
     }
     // SavedGames\pfresult.rst, relative: the current folder's.
-    TextBuilder(candidate).Add("SavedGames").Add(sep).Add("pfresult.rst");
-    found.failure = Read(system, candidate, file, found);
-    Join(found.looked[0], system.CurrentFolder(), separator, "SavedGames", "pfresult.rst");
-    if (found.failure != OpenFailure::kMissing) return found;
+    if (lost(candidate.Set("SavedGames", sep, "pfresult.rst"))) return;
+    found.failure = Read(system, candidate.Get(), file, found);
+    if (lost(Join(found.looked[0], system.CurrentFolder(), separator, "SavedGames", "pfresult.rst"))) return;
+    if (found.failure != OpenFailure::kMissing) return;
     const char* program = system.ProgramFolder();
-    if (*program == '\0') return found;
-    Join(candidate, program, separator, "SavedGames", "pfresult.rst");
-    if (SamePath(candidate, found.looked[0])) return found;
-    TextBuilder(found.looked[1]).Add(candidate);
-    found.failure = Read(system, candidate, file, found);
-    return found;
+    if (*program == '\0') return;
+    if (lost(Join(candidate, program, separator, "SavedGames", "pfresult.rst"))) return;
+    if (SamePath(candidate.Get(), found.looked[0].Get())) return;
+    if (lost(found.looked[1].Set(candidate.Get()))) return;
+    found.failure = Read(system, candidate.Get(), file, found);
+    return;
 }

@@ -6,9 +6,8 @@
 #include <cstdint>
 
 #include "System.h"
+#include "memory/Text.h"
 #include "results/BestResults.h"
-
-constexpr int kFilePathSize = 1024;  // a path the tool shows; a longer one is cut
 
 // How the reading of the file ended.
 struct ReadingEnd {
@@ -19,22 +18,22 @@ struct ReadingEnd {
 };
 
 struct BestsFile {
-    char path[kFilePathSize] = "";
+    Text path;  // of any length: a file is opened under the whole name it was given
     List<BestResult> records;
     ReadingEnd end;
 };
 
-// Where the tool found, or looked for, a file.
+// Where the tool found, or looked for, a file (FindAndRead fills one).
 struct Found {
     OpenFailure failure = OpenFailure::kMissing;  // kNone: `file` is read
     unsigned error = 0;                            // the system's, with kOther
-    bool noMemory = false;                         // read, but a record found no storage
+    bool noMemory = false;                         // a record or a path found no storage
     bool aFolder = false;                          // PATH named a folder without the file
-    char looked[2][kFilePathSize] = {"", ""};          // without PATH: where it looked
+    Text looked[2];                                // without PATH: where it looked
 };
 
 // Reads the file PATH names: the file itself, or a game folder holding
 // SavedGames\pfresult.rst, or a saved-games folder holding pfresult.rst.
 // Without PATH (null), SavedGames\pfresult.rst in the current folder, or
 // else in the program's folder.
-Found FindAndRead(System& system, const char* path, BestsFile& file);
+void FindAndRead(System& system, const char* path, BestsFile& file, Found& found);

@@ -52,8 +52,8 @@ const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
 int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile& second) {
     Line().Add("Tollvane " TOLLVANE_VERSION ": stage times in two personal-best files").Write(out);
     const size_t at = kStageColumn + kHeadingIndent;
-    Line().Right("", at).Add(first.path).Write(out);
-    Line().Left("", at).Left("|", kTimeColumn).Add(second.path).Write(out);
+    Line().Right("", at).Add(first.path.Get()).Write(out);
+    Line().Left("", at).Left("|", kTimeColumn).Add(second.path.Get()).Write(out);
     Line().Left("", at).Left("|", kTimeColumn).Add("|").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
         .Write(out);
     Tally tally;
@@ -87,7 +87,7 @@ int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& 
     if (both == 0) {
         closing.Add("No stage has a time in both files; ");
     } else {
-        closing.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Add(first.path)
+        closing.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Add(first.path.Get())
             .Add(" is faster on ").Add(tally.faster).Add(", slower on ").Add(tally.slower).Add(" and equal on ")
             .Add(tally.equal).Add("; ");
     }

@@ -60,9 +60,9 @@ int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, 
     AddField(heading, "stage");
     AddField(heading, "title");
     AddField(heading, "stage id");
-    AddHeading(heading, second ? first.path : nullptr);
+    AddHeading(heading, second ? first.path.Get() : nullptr);
     if (second) {
-        AddHeading(heading, second->path);
+        AddHeading(heading, second->path.Get());
         AddField(heading, "stage time difference");
     }
     heading.Write(out);

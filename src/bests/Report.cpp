@@ -97,7 +97,7 @@ void SumLine(Out& out, const RallyEntry& rally, const RallyBests& bests) {
 
 int WriteProblems(Out& out, const BestsFile& file, bool error) {
     const List<BestResult>& records = file.records;
-    Problems problems(out, file.path, error);
+    Problems problems(out, file.path.Get(), error);
     const EndingFacts ending = EndingOf(file);
     Line line;
     switch (ending.ending) {
@@ -167,7 +167,7 @@ int WriteProblems(Out& out, const BestsFile& file, bool error) {
 }
 
 int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file) {
-    Line().Add("Tollvane " TOLLVANE_VERSION ": personal bests in ").Add(file.path).Write(out);
+    Line().Add("Tollvane " TOLLVANE_VERSION ": personal bests in ").Add(file.path.Get()).Write(out);
     const char* without[16];
     int withoutCount = 0;
     for (const RallyEntry& rally : rallies) {

@@ -20,6 +20,8 @@ enum class OpenFailure : uint8_t {
     kFolder,   // a folder
     kHeld,     // another program holds it open for writing
     kRefused,  // access refused
+    kNotAFile, // a device or a pipe, not a file on disk
+    kTooLong,  // longer than the system allows a path
     kOther,    // anything else; the system's error number says which
 };
 

@@ -1,6 +1,5 @@
 #include "Tool.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "BestsFile.h"
@@ -64,19 +63,18 @@ CommandLine Read(int argc, char** argv) {
     return line;
 }
 
+// A message on standard error, piece by piece: a path in it is never cut.
 void Say(System& system, const char* a, const char* b = "", const char* c = "", const char* d = "") {
-    char text[4 * 1100];
-    system.Write(TextBuilder(text).Add("tollvane-bests: ").Add(a).Add(b).Add(c).Add(d).Add("\n").Text(), true);
+    for (const char* piece : {"tollvane-bests: ", a, b, c, d, "\n"}) system.Write(piece, true);
 }
 
 // Why `file` could not be read, in the player's words.
 void SayWhyNot(System& system, const Found& found, const BestsFile& file, const char* given) {
     if (!given && found.failure == OpenFailure::kMissing) {
         Say(system, "found no results file. It looked for");
-        for (const char* looked : found.looked) {
-            if (*looked == '\0') continue;
-            char text[1100];
-            system.Write(TextBuilder(text).Add("  ").Add(looked).Add("\n").Text(), true);
+        for (const Text& looked : found.looked) {
+            if (*looked.Get() == '\0') continue;
+            for (const char* piece : {"  ", looked.Get(), "\n"}) system.Write(piece, true);
         }
         system.Write("Start tollvane-bests in the game's folder (a copy there starts with a\n"
                      "double-click), or drop the results file or the game's folder on it, or\n"
@@ -88,21 +86,27 @@ void SayWhyNot(System& system, const Found& found, const BestsFile& file, const 
     switch (found.failure) {
     case OpenFailure::kMissing:
         if (found.aFolder)
-            Say(system, "cannot open ", file.path, ": a folder without SavedGames\\pfresult.rst or pfresult.rst");
+            Say(system, "cannot open ", file.path.Get(), ": a folder without SavedGames\\pfresult.rst or pfresult.rst");
         else
-            Say(system, "cannot open ", file.path, ": there is no such file");
+            Say(system, "cannot open ", file.path.Get(), ": there is no such file");
         return;
-    case OpenFailure::kFolder: Say(system, "cannot open ", file.path, ": it is a folder"); return;
+    case OpenFailure::kFolder: Say(system, "cannot open ", file.path.Get(), ": it is a folder"); return;
     case OpenFailure::kHeld:
-        Say(system, "cannot open ", file.path, ": another program holds it open for writing");
+        Say(system, "cannot open ", file.path.Get(), ": another program holds it open for writing");
         system.Write("(the game, perhaps). While it does, the plug-in would show no personal bests\n"
                      "either.\n",
                      true);
         return;
-    case OpenFailure::kRefused: Say(system, "cannot open ", file.path, ": access to it is refused"); return;
+    case OpenFailure::kRefused: Say(system, "cannot open ", file.path.Get(), ": access to it is refused"); return;
+    case OpenFailure::kNotAFile:
+        Say(system, "cannot open ", file.path.Get(), ": it is a device or a pipe, not a file on disk");
+        return;
+    case OpenFailure::kTooLong:
+        Say(system, "cannot open ", file.path.Get(), ": the path is longer than Windows allows (32,767 characters)");
+        return;
     case OpenFailure::kOther:
     case OpenFailure::kNone:
-        Say(system, "cannot open ", file.path, ": error ", TextBuilder(number).Add(found.error).Text());
+        Say(system, "cannot open ", file.path.Get(), ": error ", TextBuilder(number).Add(found.error).Text());
         return;
     }
 }
@@ -128,13 +132,14 @@ int Run(int argc, char** argv, System& system, bool colours) {
     BestsFile files[2];
     const int count = line.pathCount > 0 ? line.pathCount : 1;
     for (int i = 0; i < count; ++i) {
-        const Found found = FindAndRead(system, line.paths[i], files[i]);
+        Found found;
+        FindAndRead(system, line.paths[i], files[i], found);
         if (found.failure != OpenFailure::kNone) {
             SayWhyNot(system, found, files[i], line.paths[i]);
             return 2;
         }
         if (found.noMemory) {
-            Say(system, "out of memory reading ", files[i].path);
+            Say(system, "out of memory reading ", files[i].path.Get());
             return 2;
         }
     }
@@ -165,32 +170,4 @@ int RunBests(int argc, char** argv, System& system) {
     const int status = Run(argc, argv, system, facts.outputIsConsole);
     if (WaitsForEnter(facts)) system.WaitForEnter();
     return status;
-}
-
-OpenFailure FailureOfWindowsError(unsigned error, bool folder) {
-    switch (error) {
-    case 2:   // ERROR_FILE_NOT_FOUND
-    case 3:   // ERROR_PATH_NOT_FOUND
-    case 123: // ERROR_INVALID_NAME
-    case 161: // ERROR_BAD_PATHNAME
-        return OpenFailure::kMissing;
-    case 5:  // ERROR_ACCESS_DENIED, also what opening a folder gives
-        return folder ? OpenFailure::kFolder : OpenFailure::kRefused;
-    case 32:  // ERROR_SHARING_VIOLATION
-    case 33:  // ERROR_LOCK_VIOLATION
-        return OpenFailure::kHeld;
-    default: return folder ? OpenFailure::kFolder : OpenFailure::kOther;
-    }
-}
-
-OpenFailure FailureOfErrno(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG: return OpenFailure::kMissing;
-    case EISDIR: return OpenFailure::kFolder;
-    case EACCES:
-    case EPERM: return OpenFailure::kRefused;
-    default: return OpenFailure::kOther;
-    }
 }

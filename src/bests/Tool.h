@@ -19,9 +19,3 @@ int RunBests(int argc, char** argv, System& system);
 inline bool WaitsForEnter(const ConsoleFacts& facts) {
     return facts.inputIsConsole && facts.outputIsConsole && facts.processes == 1;
 }
-
-// Why a file could not be opened, from the error of the system's open call:
-// Windows' error number, with whether the path names a folder (opening a
-// folder fails with "access denied"); or the C library's errno.
-OpenFailure FailureOfWindowsError(unsigned error, bool folder);
-OpenFailure FailureOfErrno(int error);

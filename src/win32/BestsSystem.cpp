@@ -1,16 +1,23 @@
-// tollvane-bests' System on Windows: the results file through the plug-in's
-// own adapter (Win32ResultsFile), so the tool opens it as the plug-in does;
-// the console's colours; the two streams through the C runtime.
+// tollvane-bests' System on Windows. Paths are UTF-8 in the tool and wide
+// here: a file is opened under its whole name in any language, made whole
+// with the current folder and, past the old limit of 260 characters, given
+// Windows' long form (\\?\), up to Windows' own limit. What opens must be a
+// file on disk: a device (COM1, NUL) or a pipe is refused before any read,
+// as a read of it could wait for ever. The console is written in its wide
+// form, so it shows every language; a redirected stream gets UTF-8.
 #include <windows.h>
 
+#include <new>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
-#include "Adapters.h"
 #include "bests/System.h"
 #include "bests/Tool.h"
 
 namespace {
+
+constexpr int kLongest = 32768;  // Windows' limit on a path, in UTF-16 units with the terminator
 
 // Whether each stream is a console, and how many processes it has.
 ConsoleFacts ReadConsoleFacts() {
@@ -23,44 +30,78 @@ ConsoleFacts ReadConsoleFacts() {
     return facts;
 }
 
+// A UTF-16 text as UTF-8 into `out` (room for `size` bytes); "" where it
+// does not fit.
+void ToUtf8(const wchar_t* text, char* out, int size) {
+    if (WideCharToMultiByte(CP_UTF8, 0, text, -1, out, size, nullptr, nullptr) <= 0) out[0] = '\0';
+}
+
+// Why a file could not be opened, from Windows' error number, with whether
+// the path names a folder (opening a folder fails with "access denied").
+OpenFailure FailureOfWindowsError(unsigned error, bool folder) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME: return OpenFailure::kMissing;
+    case ERROR_ACCESS_DENIED: return folder ? OpenFailure::kFolder : OpenFailure::kRefused;
+    case ERROR_FILENAME_EXCED_RANGE: return OpenFailure::kTooLong;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return OpenFailure::kHeld;
+    default: return folder ? OpenFailure::kFolder : OpenFailure::kOther;
+    }
+}
+
+// The folder part of a path: all before its last backslash, or "".
+void CutToFolder(char* path) {
+    if (char* last = strrchr(path, '\\')) *last = '\0';
+    else path[0] = '\0';
+}
+
 class Win32BestsSystem final : public System, public BestsSource {
 public:
     Win32BestsSystem() {
         facts_ = ReadConsoleFacts();
         CONSOLE_SCREEN_BUFFER_INFO info;
         if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) plain_ = info.wAttributes;
-        if (!GetCurrentDirectoryA(sizeof current_, current_)) current_[0] = '\0';
-        const DWORD length = GetModuleFileNameA(nullptr, program_, sizeof program_);
-        if (length == 0 || length >= sizeof program_) program_[0] = '\0';
-        if (char* last = strrchr(program_, '\\')) *last = '\0';
-        else program_[0] = '\0';
+        const DWORD current = GetCurrentDirectoryW(kLongest, wide_);
+        if (current == 0 || current >= kLongest) wide_[0] = L'\0';
+        ToUtf8(wide_, current_, sizeof current_);
+        const DWORD program = GetModuleFileNameW(nullptr, wide_, kLongest);
+        if (program == 0 || program >= kLongest) wide_[0] = L'\0';
+        ToUtf8(wide_, program_, sizeof program_);
+        CutToFolder(program_);
     }
+    ~Win32BestsSystem() { Close(); }
 
     BestsSource& Files() override { return *this; }
     bool Open(const char* path) override {
+        Close();
         size_ = 0;
         error_ = 0;
-        failure_ = OpenFailure::kNone;
-        if (!file_.Open(path)) {
-            error_ = GetLastError();
-            const DWORD attributes = GetFileAttributesA(path);
-            const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-            failure_ = FailureOfWindowsError(error_, folder);
-            return false;
-        }
-        WIN32_FILE_ATTRIBUTE_DATA data;
-        if (GetFileAttributesExA(path, GetFileExInfoStandard, &data))
-            size_ = static_cast<int64_t>(static_cast<uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow);
-        return true;
+        failure_ = Opened(path);
+        return failure_ == OpenFailure::kNone;
     }
     OpenFailure Failure(unsigned& error) override {
         error = error_;
         return failure_;
     }
     int64_t Size() override { return size_; }
-    void SeekFromStart(int32_t offset) override { file_.SeekFromStart(offset); }
-    bool Read(void* buffer, uint32_t size, uint32_t& got) override { return file_.Read(buffer, size, got); }
-    void Close() override { file_.Close(); }
+    void SeekFromStart(int32_t offset) override {
+        if (handle_ != INVALID_HANDLE_VALUE) SetFilePointer(handle_, offset, nullptr, FILE_BEGIN);
+    }
+    bool Read(void* buffer, uint32_t size, uint32_t& got) override {
+        got = 0;
+        if (handle_ == INVALID_HANDLE_VALUE) return false;
+        DWORD read = 0;
+        const BOOL ok = ReadFile(handle_, buffer, size, &read, nullptr);
+        got = read;
+        return ok != 0;
+    }
+    void Close() override {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
 
     const char* CurrentFolder() override { return current_; }
     const char* ProgramFolder() override { return program_; }
@@ -69,7 +110,22 @@ public:
     ConsoleFacts Console() override { return facts_; }
     void Write(const char* text, bool error) override {
         if (error) fflush(stdout);  // each stream's lines in the order written
-        fputs(text, error ? stderr : stdout);
+        HANDLE stream = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+        DWORD mode = 0;
+        if (!GetConsoleMode(stream, &mode)) {
+            fputs(text, error ? stderr : stdout);  // UTF-8 as it is
+            return;
+        }
+        const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+        wchar_t* wide = length > 0 ? static_cast<wchar_t*>(malloc(sizeof(wchar_t) * length)) : nullptr;
+        if (!wide || MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, length) <= 0) {
+            free(wide);
+            fputs(text, error ? stderr : stdout);
+            return;
+        }
+        DWORD written = 0;
+        WriteConsoleW(stream, wide, static_cast<DWORD>(length - 1), &written, nullptr);
+        free(wide);
     }
     void SetColour(Colour colour) override {
         fflush(stdout);  // what was written before keeps its colour
@@ -82,28 +138,79 @@ public:
     // Asks on standard output, then waits for the end of a line or of the
     // input.
     void WaitForEnter() override {
-        fputs("\nPress Enter to close this window.", stdout);
+        Write("\nPress Enter to close this window.", false);
         fflush(stdout);
         for (int c = fgetc(stdin); c != EOF && c != '\n'; c = fgetc(stdin)) {
         }
     }
 
 private:
-    Win32ResultsFile file_;
+    // Opens `path` (UTF-8) whole, or gives why not.
+    OpenFailure Opened(const char* path) {
+        if (MultiByteToWideChar(CP_UTF8, 0, path, -1, given_, kLongest) <= 0)
+            return GetLastError() == ERROR_INSUFFICIENT_BUFFER ? OpenFailure::kTooLong : OpenFailure::kMissing;
+        // Whole, with the current folder; long paths in the long form:
+        // \\?\C:\... or, for \\server\share\..., \\?\UNC\server\share\....
+        const DWORD length = GetFullPathNameW(given_, kLongest, wide_, nullptr);
+        if (length == 0) {
+            error_ = GetLastError();
+            return FailureOfWindowsError(error_, false);
+        }
+        if (length >= kLongest) return OpenFailure::kTooLong;
+        const wchar_t* name = wide_;
+        if (length >= MAX_PATH && wcsncmp(wide_, L"\\\\?\\", 4) != 0) {
+            const bool share = wide_[0] == L'\\' && wide_[1] == L'\\';
+            const wchar_t* prefix = share ? L"\\\\?\\UNC" : L"\\\\?\\";
+            const size_t prefixLength = wcslen(prefix);
+            const wchar_t* rest = share ? wide_ + 1 : wide_;
+            if (prefixLength + wcslen(rest) >= static_cast<size_t>(kLongest)) return OpenFailure::kTooLong;
+            wcscpy(given_, prefix);
+            wcscat(given_, rest);
+            name = given_;
+        }
+        const DWORD attributes = GetFileAttributesW(name);
+        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        if (folder) return OpenFailure::kFolder;
+        HANDLE handle = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            error_ = GetLastError();
+            return FailureOfWindowsError(error_, folder);
+        }
+        if (GetFileType(handle) != FILE_TYPE_DISK) {
+            CloseHandle(handle);
+            return OpenFailure::kNotAFile;
+        }
+        handle_ = handle;
+        LARGE_INTEGER size;
+        if (GetFileSizeEx(handle, &size)) size_ = size.QuadPart;
+        return OpenFailure::kNone;
+    }
+
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
     OpenFailure failure_ = OpenFailure::kMissing;
     unsigned error_ = 0;
     int64_t size_ = 0;
     ConsoleFacts facts_;
     WORD plain_ = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
-    char current_[MAX_PATH + 1];
-    char program_[MAX_PATH + 1];
+    wchar_t given_[kLongest];
+    wchar_t wide_[kLongest];
+    char current_[3 * kLongest];
+    char program_[3 * kLongest];
 };
 
 }  // namespace
 
 int RunOnThisSystem(int argc, char** argv) {
-    Win32BestsSystem system;
-    const int status = RunBests(argc, argv, system);
+    // Half a megabyte of paths: not on the stack.
+    void* storage = malloc(sizeof(Win32BestsSystem));
+    if (!storage) {
+        fputs("tollvane-bests: out of memory\n", stderr);
+        return 2;
+    }
+    Win32BestsSystem* system = new (storage) Win32BestsSystem;
+    const int status = RunBests(argc, argv, *system);
     fflush(stdout);
+    system->~Win32BestsSystem();
+    free(storage);
     return status;
 }

@@ -111,25 +111,6 @@ TEST(Bests, WhyAFileCannotBeOpened) {
     EXPECT_NE(system.err.find("the plug-in would show no personal bests"), std::string::npos) << system.err;
 }
 
-TEST(Bests, FailuresOfTheSystemsOpenCalls) {
-    const struct {
-        unsigned error;
-        bool folder;
-        OpenFailure failure;
-    } kWindows[] = {
-        {2, false, OpenFailure::kMissing},   {3, false, OpenFailure::kMissing},   {123, false, OpenFailure::kMissing},
-        {5, true, OpenFailure::kFolder},     {5, false, OpenFailure::kRefused},   {32, false, OpenFailure::kHeld},
-        {33, false, OpenFailure::kHeld},     {87, false, OpenFailure::kOther},    {87, true, OpenFailure::kFolder},
-    };
-    for (const auto& c : kWindows) EXPECT_EQ(FailureOfWindowsError(c.error, c.folder), c.failure) << c.error;
-    const struct {
-        int error;
-        OpenFailure failure;
-    } kErrno[] = {{ENOENT, OpenFailure::kMissing}, {ENOTDIR, OpenFailure::kMissing}, {EISDIR, OpenFailure::kFolder},
-                  {EACCES, OpenFailure::kRefused}, {EPERM, OpenFailure::kRefused},   {EIO, OpenFailure::kOther}};
-    for (const auto& c : kErrno) EXPECT_EQ(FailureOfErrno(c.error), c.failure) << c.error;
-}
-
 // Where the file is looked for: the path itself, a game folder or a
 // saved-games folder; without a path, the current folder, then the program's.
 TEST(Bests, WhereTheFileIsFound) {

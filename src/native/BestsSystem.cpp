@@ -1,18 +1,33 @@
-// The native build's System, on the C library alone: for the tests and the
-// fuzzers of the native build, which run tollvane-bests on real files. No
+// tollvane-bests' System in the native build, on the C library and POSIX:
+// for the tests of the native build, which run it on real files. No
 // console: it never colours and never waits. The program's folder is that
-// of argv[0], where it names one.
+// of argv[0], where it names one. What opens must be a regular file: a
+// device or a pipe is refused before any read.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
-#include "System.h"
-#include "Tool.h"
+#include "bests/System.h"
+#include "bests/Tool.h"
 #include "text/TextBuilder.h"
 
 namespace {
+
+// Why a file could not be opened, from the C library's errno.
+OpenFailure FailureOfErrno(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return OpenFailure::kMissing;
+    case ENAMETOOLONG: return OpenFailure::kTooLong;
+    case EISDIR: return OpenFailure::kFolder;
+    case EACCES:
+    case EPERM: return OpenFailure::kRefused;
+    default: return OpenFailure::kOther;
+    }
+}
 
 class NativeSystem final : public System, public BestsSource {
 public:
@@ -37,6 +52,17 @@ public:
         if (!file_) {
             error_ = static_cast<unsigned>(errno);
             failure_ = FailureOfErrno(errno);
+            return false;
+        }
+        struct stat facts;
+        if (fstat(fileno(file_), &facts) == 0 && S_ISDIR(facts.st_mode)) {
+            Close();
+            failure_ = OpenFailure::kFolder;
+            return false;
+        }
+        if (fstat(fileno(file_), &facts) != 0 || !S_ISREG(facts.st_mode)) {
+            Close();
+            failure_ = OpenFailure::kNotAFile;
             return false;
         }
         // A folder opens as a file here; its first read fails.
