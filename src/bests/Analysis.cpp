@@ -15,6 +15,14 @@ EndingFacts EndingOf(const BestsFile& file) {
     return {Ending::kNoEndMark, 0};
 }
 
+bool NotABestsFile(const BestsFile& file) {
+    const Ending ending = EndingOf(file).ending;
+    if (file.records.Empty() || ending == Ending::kEndMark || ending == Ending::kAfterEnd) return false;
+    for (const BestResult& record : file.records)
+        if (StageTitle(record.stageId)) return false;
+    return true;
+}
+
 int FirstRecordOf(const List<BestResult>& records, int index) {
     for (int j = 0; j < index; ++j)
         if (records[j].stageId == records[index].stageId) return j;

@@ -23,6 +23,12 @@ struct EndingFacts {
 };
 EndingFacts EndingOf(const BestsFile& file);
 
+// Whether the file does not look like the game's personal-best file at all
+// (a read-me dropped on the tool, say): it holds records, but none of a
+// stage of the catalogue, and it does not end at the game's end mark, which
+// the game always writes.
+bool NotABestsFile(const BestsFile& file);
+
 // The index of the first record of the stage of record `index`, which is the
 // one the plug-in uses: `index` itself unless the stage came before.
 int FirstRecordOf(const List<BestResult>& records, int index);

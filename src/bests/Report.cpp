@@ -12,13 +12,22 @@ namespace {
 constexpr size_t kStageColumn = 24;
 constexpr size_t kTimeColumn = 15;
 
-// The problem lines of one file, after a heading before the first.
+// The problem lines of one file, after a heading before the first; a long
+// list (a damaged file of many records) is cut after its first kShown,
+// with how many more there are.
 class Problems {
 public:
+    static constexpr int kShown = 20;
     Problems(Out& out, const char* path, bool error) : out_(out), path_(path), error_(error) {}
+    ~Problems() {
+        if (count_ <= kShown) return;
+        Line more;
+        more.Add("  ... and ").Add(count_ - kShown).Add(count_ - kShown == 1 ? " more problem." : " more problems.");
+        more.Write(out_, error_);
+    }
     void Write(Line& line) {
         if (count_++ == 0) Line().Add("Problems in ").Add(path_).Add(":").Write(out_, error_);
-        line.WriteWrapped(out_, error_, 4);
+        if (count_ <= kShown) line.WriteWrapped(out_, error_, 4);
     }
     int Count() const { return count_; }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Analysis.h"
 #include "BestsFile.h"
 #include "Report.h"
 #include "version/Version.h"
@@ -19,8 +20,8 @@ const char kUsage[] =
     "folder; a file or a folder dropped on tollvane-bests is its PATH. Without\n"
     "PATH it reads SavedGames\\pfresult.rst in the current folder or else in its\n"
     "own folder: a copy in the game's folder starts with a double-click.\n"
-    "Exit status: 0 no problems, 1 problems (listed), 2 no file, or a wrong\n"
-    "command line.\n";
+    "Exit status: 0 no problems, 1 problems (listed), 2 no personal-best file,\n"
+    "or a wrong command line.\n";
 
 struct CommandLine {
     bool help = false, version = false, records = false, csv = false, wrong = false;
@@ -140,6 +141,10 @@ int Run(int argc, char** argv, System& system, bool colours) {
         }
         if (found.noMemory) {
             Say(system, "out of memory reading ", files[i].path.Get());
+            return 2;
+        }
+        if (!line.records && NotABestsFile(files[i])) {
+            Say(system, files[i].path.Get(), " does not look like a personal-best file");
             return 2;
         }
     }

@@ -1,8 +1,9 @@
 // Fuzz target: tollvane-bests on arbitrary files and pairs of files, in each
 // of its outputs, on an in-memory system. Nothing may fault or leak, the
-// exit status is 0, 1 or 2 (2 only for a command line or a file it cannot
-// read, never here), every file it opens is closed, and it colours only
-// where standard output is a console, with each colour put back.
+// exit status is 0, 1 or 2 (2 only for a file that is no personal-best
+// file, as it then says: every file here can be read), every file it opens
+// is closed, and it colours only where standard output is a console, with
+// each colour put back.
 //
 // Input: byte 0 = the output (bits 0-1: report, comparison, CSV of one
 // file, CSV of two; bit 2: the records' table instead; bit 3: a console),
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((mode & 3) == 1 || (mode & 3) == 3) args.push_back("b.rst");
     const int status = RunBests(static_cast<int>(args.size()), const_cast<char**>(args.data()), system);
 
-    if (status != 0 && status != 1) std::abort();
+    const bool noBestsFile = system.err.find(" does not look like a personal-best file\n") != std::string::npos;
+    if (status != 0 && status != 1 && !(status == 2 && noBestsFile)) std::abort();
     if (system.opens != system.closes) std::abort();
     const bool coloured = system.out.find('[') != std::string::npos && system.out.find("[plain]") != std::string::npos;
     if (coloured && !(mode & 8)) std::abort();
