@@ -22,8 +22,14 @@ check "the player's zip holds: $contents" test "$contents" = \
 check "the debug zip holds the debug file alone" test "$(ls "$work/debug")" = "Tollvane.dll.debug"
 check "the DLL in the zip is the one the build made" cmp "$work/player/Tollvane.dll" "$built"
 readme=$work/player/README.txt
-check "the read-me has Windows line endings" test "$(tr -cd '\r' < "$readme" | wc -c)" -eq "$(wc -l < "$readme")" -a \
-  "$(wc -l < "$readme")" -gt 50
+windows_lines() { test "$(tr -cd '\r' < "$1" | wc -c)" -eq "$(wc -l < "$1")" -a "$(wc -l < "$1")" -gt 10; }
+for text in README.txt LICENSE.txt NOTICE-gcc-runtime.txt NOTICE-mingw-w64-runtime.txt; do
+  check "$text has Windows line endings" windows_lines "$work/player/$text"
+done
+check "the read-me is a read-me ($(wc -l < "$readme") lines)" test "$(wc -l < "$readme")" -gt 50
+# tollvane-bests.exe says what it is in its properties, as the DLL does.
+resource() { llvm-readobj --coff-resources "$work/player/tollvane-bests.exe" | grep -q 'Type: VERSIONINFO'; }
+check "tollvane-bests.exe carries a version resource" resource
 check "the read-me names the version" grep -q "Tollvane $version" "$work/player/README.txt"
 # Each heading's rule (a line of = or -) is as long as the heading above it.
 rules_fit() {
