@@ -54,7 +54,6 @@ a path after --|0|Tollvane $version: personal bests in clean.rst|-- clean.rst
 a folder with cmd's stray quote|0|Tollvane $version: personal bests in game${separator}SavedGames${separator}pfresult.rst|game${separator}"
 three files|2|usage: tollvane-bests [PATH]|clean.rst clean.rst clean.rst
 --records with --csv|2|usage: tollvane-bests [PATH]|--records --csv clean.rst
-a folder without the file|2|tollvane-bests: cannot open ../bests: a folder without|../bests
 a file that is not there|2|tollvane-bests: cannot open nothing-here.rst: there is no such file|nothing-here.rst
 no file here nor beside the program|2|tollvane-bests: found no results file. It looked for|
 CASES
@@ -69,13 +68,23 @@ cp clean.rst "$work/$long/pfresult.rst"
 cp rallies.rst "$work/${long%/*}/pfresult.rst"
 windows_long=$(echo "$long/pfresult.rst" | tr / "$separator")
 in_work() { (cd "$work" && "$@"); }
-check "a path of ${#windows_long} characters" \
-  said 0 "Tollvane $version: personal bests in $windows_long" in_work "$@" "$windows_long"
+check "a path of ${#windows_long} characters, on a line of its own" \
+  said 0 "$(printf 'Tollvane %s: personal bests in\n  %s\n' "$version" "$windows_long")" in_work "$@" "$windows_long"
 the_file_it_names() {
-  in_work "$@" "$windows_long" 2>&1 | tr -d '\r' | sed 1d > "$work/long.actual"
+  in_work "$@" "$windows_long" 2>&1 | tr -d '\r' | sed 1,2d > "$work/long.actual"
   sed 1d clean.expected | sed '$d' | diff - "$work/long.actual"
 }
 check "a path of ${#windows_long} characters: the file it names, clean.rst" the_file_it_names "$@"
+# Every line fits 80 columns but a path longer than a line: the report,
+# two files side by side, and a message.
+fit() {  # then the command
+  "$@" > "$work/fit" 2>&1
+  tr -d '\r' < "$work/fit" | awk -v path="$windows_long" 'length($0) > 80 && index($0, path) == 0 { print; bad = 1 }
+    END { exit bad }'
+}
+check "80 columns: a report of a long path" fit in_work "$@" "$windows_long"
+check "80 columns: two files, one of a long path" fit in_work "$@" "$windows_long" "$windows_long"
+check "80 columns: a long path that is not there" fit in_work "$@" "$windows_long.not"
 
 # Without PATH: SavedGames\pfresult.rst in the current folder, or beside the
 # program (a copy of it in a folder of its own).
@@ -98,7 +107,7 @@ beside() {
   shift "$n"
   "$@"
 }
-check "no PATH, the file beside the program" said 0 "Tollvane $version: personal bests in " beside "$@"
+check "no PATH, the file beside the program" said 0 "Tollvane $version: personal bests in" beside "$@"
 
 # A folder that bears the file's name is called a folder; what is not a
 # file on disk is refused at once (NUL on Windows, /dev/null here), as a
@@ -108,8 +117,10 @@ check "a folder named pfresult.rst" said 2 "tollvane-bests: cannot open pf${sepa
   in_work "$@" "pf${separator}pfresult.rst"
 device=/dev/null
 [ "$separator" = / ] || device=NUL
-check "$device, a device" said 2 "tollvane-bests: cannot open $device: it is a device or a pipe, not a file on disk" \
-  "$@" "$device"
+refused() {
+  said 2 "tollvane-bests: cannot open" "$@" && grep -q 'it is a device or a pipe, not a file on disk' "$work/out"
+}
+check "$device, a device" refused "$@" "$device"
 
 if [ "$separator" = '\' ]; then
   # A path in other scripts than the Latin, shown as the player wrote it

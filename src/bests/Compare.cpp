@@ -52,10 +52,20 @@ const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
 int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile& second) {
     Line().Add("Tollvane " TOLLVANE_VERSION ": stage times in two personal-best files").Write(out);
     const size_t at = kStageColumn + kHeadingIndent;
-    Line().Right("", at).Add(first.path.Get()).Write(out);
-    Line().Left("", at).Left("|", kTimeColumn).Add(second.path.Get()).Write(out);
-    Line().Left("", at).Left("|", kTimeColumn).Add("|").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
-        .Write(out);
+    const char* paths[2] = {first.path.Get(), second.path.Get()};
+    if (at + Columns(paths[0]) <= kLineWidth && at + kTimeColumn + Columns(paths[1]) <= kLineWidth) {
+        Line().Right("", at).Add(paths[0]).Write(out);
+        Line().Left("", at).Left("|", kTimeColumn).Add(paths[1]).Write(out);
+        Line().Left("", at).Left("|", kTimeColumn).Add("|").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
+            .Write(out);
+    } else {
+        // Paths too long to head their columns: each on a line of its own,
+        // the columns headed by their numbers.
+        Line().Add("  1: ").Add(paths[0]).Write(out);
+        Line().Add("  2: ").Add(paths[1]).Write(out);
+        Line().Left("", at).Left("1", kTimeColumn).Add("2").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
+            .Write(out);
+    }
     Tally tally;
     for (const RallyEntry& rally : rallies) {
         const RallyBests a = BestsOf(first, rally);

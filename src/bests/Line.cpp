@@ -78,8 +78,23 @@ void Line::Write(Out& out, bool error) {
     out.system.Write("\n", error);
 }
 
+size_t Columns(const char* text) {
+    size_t columns = 0;
+    for (; *text; ++text) columns += (static_cast<unsigned char>(*text) & 0xC0) != 0x80;
+    return columns;
+}
+
+void WritePathLine(Out& out, bool error, const char* lead, const char* path, const char* tail) {
+    if (Columns(lead) + 1 + Columns(path) + Columns(tail) <= kLineWidth) {
+        Line().Add(lead).Add(" ").Add(path).Add(tail).Write(out, error);
+        return;
+    }
+    Line().Add(lead).Write(out, error);
+    Line().Add("  ").Add(path).Add(tail).Write(out, error);
+}
+
 void Line::WriteWrapped(Out& out, bool error, size_t indent) {
-    constexpr size_t kWidth = 79;
+    constexpr size_t kWidth = kLineWidth;
     char* start = text_;
     for (size_t margin = 0;; margin = indent) {
         size_t length = std::strlen(start);

@@ -52,6 +52,18 @@ private:
     Colour colour_ = Colour::kPlain;
 };
 
+// The widest line the tool writes: an 80-column console does not wrap it.
+constexpr size_t kLineWidth = 79;
+
+// The columns a UTF-8 text takes: one a character (a wide character of the
+// Far East takes two in a console, and is counted as one).
+size_t Columns(const char* text);
+
+// "LEAD PATH TAIL" on one line where it fits kLineWidth, or else LEAD, and
+// the path with TAIL on a line of its own, indented (a path longer than a
+// line is the one line that may not fit).
+void WritePathLine(Out& out, bool error, const char* lead, const char* path, const char* tail = "");
+
 // The colour of a difference, the pages' rule.
 inline Colour DifferenceColour(const fbits::Difference& difference) {
     return fbits::Above0(difference) ? Colour::kSlower : Colour::kNotSlower;

@@ -10,7 +10,7 @@ const char* Plural(long long count) { return count == 1 ? "" : "s"; }
 
 int WriteRecords(Out& out, const BestsFile& file) {
     const List<BestResult>& records = file.records;
-    Line().Add("Tollvane " TOLLVANE_VERSION ": personal bests in ").Add(file.path.Get()).Write(out);
+    WritePathLine(out, false, "Tollvane " TOLLVANE_VERSION ": personal bests in", file.path.Get());
     Line().Right("record", 6).Add("  ").Right("stage", 6).Add("  ").Left("name", 14).Add(" ")
         .Right("check point 1", 13).Add(" ").Right("check point 2", 13).Add(" ").Right("stage time", 13).Write(out);
     for (int i = 0; i < records.Count(); ++i) {

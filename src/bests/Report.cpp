@@ -26,7 +26,7 @@ public:
         more.Write(out_, error_);
     }
     void Write(Line& line) {
-        if (count_++ == 0) Line().Add("Problems in ").Add(path_).Add(":").Write(out_, error_);
+        if (count_++ == 0) WritePathLine(out_, error_, "Problems in", path_, ":");
         if (count_ <= kShown) line.WriteWrapped(out_, error_, 4);
     }
     int Count() const { return count_; }
@@ -176,7 +176,7 @@ int WriteProblems(Out& out, const BestsFile& file, bool error) {
 }
 
 int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file) {
-    Line().Add("Tollvane " TOLLVANE_VERSION ": personal bests in ").Add(file.path.Get()).Write(out);
+    WritePathLine(out, false, "Tollvane " TOLLVANE_VERSION ": personal bests in", file.path.Get());
     const char* without[16];
     int withoutCount = 0;
     for (const RallyEntry& rally : rallies) {

@@ -69,6 +69,15 @@ void Say(System& system, const char* a, const char* b = "", const char* c = "", 
     for (const char* piece : {"tollvane-bests: ", a, b, c, d, "\n"}) system.Write(piece, true);
 }
 
+// "cannot open PATH: WHY" on one line where it fits 80 columns; else the
+// path on a line of its own and the reason on the next.
+void SayCannotOpen(System& system, const char* path, const char* why, const char* more = "") {
+    const char* lead = "tollvane-bests: cannot open ";
+    const bool fits = Columns(lead) + Columns(path) + 2 + Columns(why) + Columns(more) <= kLineWidth;
+    for (const char* piece : {fits ? lead : "tollvane-bests: cannot open\n  ", path, fits ? ": " : ":\n  ", why, more, "\n"})
+        system.Write(piece, true);
+}
+
 // Why `file` could not be read, in the player's words.
 void SayWhyNot(System& system, const Found& found, const BestsFile& file, const char* given) {
     if (!given && found.failure == OpenFailure::kMissing) {
@@ -87,27 +96,27 @@ void SayWhyNot(System& system, const Found& found, const BestsFile& file, const 
     switch (found.failure) {
     case OpenFailure::kMissing:
         if (found.aFolder)
-            Say(system, "cannot open ", file.path.Get(), ": a folder without SavedGames\\pfresult.rst or pfresult.rst");
+            SayCannotOpen(system, file.path.Get(), "a folder without SavedGames\\pfresult.rst or pfresult.rst");
         else
-            Say(system, "cannot open ", file.path.Get(), ": there is no such file");
+            SayCannotOpen(system, file.path.Get(), "there is no such file");
         return;
-    case OpenFailure::kFolder: Say(system, "cannot open ", file.path.Get(), ": it is a folder"); return;
+    case OpenFailure::kFolder: SayCannotOpen(system, file.path.Get(), "it is a folder"); return;
     case OpenFailure::kHeld:
-        Say(system, "cannot open ", file.path.Get(), ": another program holds it open for writing");
+        SayCannotOpen(system, file.path.Get(), "another program holds it open for writing");
         system.Write("(the game, perhaps). While it does, the plug-in would show no personal bests\n"
                      "either.\n",
                      true);
         return;
-    case OpenFailure::kRefused: Say(system, "cannot open ", file.path.Get(), ": access to it is refused"); return;
+    case OpenFailure::kRefused: SayCannotOpen(system, file.path.Get(), "access to it is refused"); return;
     case OpenFailure::kNotAFile:
-        Say(system, "cannot open ", file.path.Get(), ": it is a device or a pipe, not a file on disk");
+        SayCannotOpen(system, file.path.Get(), "it is a device or a pipe, not a file on disk");
         return;
     case OpenFailure::kTooLong:
-        Say(system, "cannot open ", file.path.Get(), ": the path is longer than Windows allows (32,767 characters)");
+        SayCannotOpen(system, file.path.Get(), "the path is longer than Windows allows (32,767 characters)");
         return;
     case OpenFailure::kOther:
     case OpenFailure::kNone:
-        Say(system, "cannot open ", file.path.Get(), ": error ", TextBuilder(number).Add(found.error).Text());
+        SayCannotOpen(system, file.path.Get(), "error ", TextBuilder(number).Add(found.error).Text());
         return;
     }
 }
@@ -130,6 +139,7 @@ int Run(int argc, char** argv, System& system, bool colours) {
         system.Write("tollvane-bests " TOLLVANE_VERSION "\n", false);
         return 0;
     }
+    Out out{system, colours};
     BestsFile files[2];
     const int count = line.pathCount > 0 ? line.pathCount : 1;
     for (int i = 0; i < count; ++i) {
@@ -140,15 +150,14 @@ int Run(int argc, char** argv, System& system, bool colours) {
             return 2;
         }
         if (found.noMemory) {
-            Say(system, "out of memory reading ", files[i].path.Get());
+            WritePathLine(out, true, "tollvane-bests: out of memory reading", files[i].path.Get());
             return 2;
         }
         if (!line.records && NotABestsFile(files[i])) {
-            Say(system, files[i].path.Get(), " does not look like a personal-best file");
+            WritePathLine(out, true, "tollvane-bests:", files[i].path.Get(), " does not look like a personal-best file");
             return 2;
         }
     }
-    Out out{system, colours};
     int problems = 0;
     if (line.records) {
         for (int i = 0; i < count; ++i) problems += WriteRecords(out, files[i]);
