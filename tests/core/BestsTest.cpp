@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bests/Analysis.h"
 #include "bests/Line.h"
 #include "bests/Tool.h"
 #include "support/FakeBestsSystem.h"
@@ -62,6 +63,50 @@ TEST(Bests, DifferenceColours) {
     } kCases[] = {{1.5, Colour::kSlower},      {1e-45, Colour::kSlower},  {0.0, Colour::kNotSlower},
                   {-0.0, Colour::kNotSlower},  {-0.001, Colour::kNotSlower}, {-90.0, Colour::kNotSlower}};
     for (const auto& c : kCases) EXPECT_EQ(DifferenceColour(fbits::Difference{0, 0, BitsOf(c.difference)}), c.colour) << c.difference;
+}
+
+// A rally's sum of bests: the stage times added as floats in stage order,
+// and none at all while a stage has no time (no record, 0, or a fault): a
+// missing time never counts as 0.
+TEST(Bests, SumOfBestsNeedsEveryStage) {
+    List<RallyEntry> rallies;
+    ASSERT_TRUE(BuildRallyCatalogue(rallies));
+    int at = 0;
+    while (at < rallies.Count() && rallies[at].stages[0].stageId != 10) ++at;
+    ASSERT_LT(at, rallies.Count());
+    const RallyEntry& finland = rallies[at];  // stages 10 to 15
+    const auto load = [](BestsFile& file, const std::string& records) {
+        FakeBestsSystem system;
+        system.files["f.rst"] = FileOf(records);
+        Found found;
+        FindAndRead(system, "f.rst", file, found);
+        return found.failure == OpenFailure::kNone;
+    };
+    std::string all;
+    for (int id = 10; id <= 15; ++id) all += RecordBytes(id, 30, 60, id == 10 ? 4194304.0f : 0.25f);
+    BestsFile complete;
+    ASSERT_TRUE(load(complete, all));
+    const RallyBests sum = BestsOf(complete, finland);
+    EXPECT_TRUE(sum.summed);
+    // 2^22 + 0.25 is a tie that rounds to 2^22, five times over: rounded
+    // once, the sum would be 4194305.25's float, 4194305.
+    EXPECT_EQ(sum.sum, 4194304.0f);
+    const struct {
+        const char* what;
+        int32_t id;
+        float stageTime;
+    } kGaps[] = {{"no record of Finland 6", 99, 0.5f}, {"Finland 6 without a time", 15, 0.0f},
+                 {"Finland 6 below 0", 15, -0.5f}};
+    for (const auto& gap : kGaps) {
+        std::string records;
+        for (int id = 10; id <= 14; ++id) records += RecordBytes(id, 30, 60, 90);
+        records += RecordBytes(gap.id, 30, 60, gap.stageTime);
+        BestsFile file;
+        ASSERT_TRUE(load(file, records)) << gap.what;
+        const RallyBests bests = BestsOf(file, finland);
+        EXPECT_FALSE(bests.summed) << gap.what;
+        EXPECT_EQ(fbits::Of(bests.sum), 0u) << gap.what;
+    }
 }
 
 // Colours only where standard output is a console, each put back after its

@@ -144,6 +144,13 @@ TEST(StageProgress, TotalIsAFloatSumInArrivalOrder) {
         expected += t;
     }
     EXPECT_EQ(state.rallies[1].totalTime, expected);
+    // 1e7 + 0.5 is a tie that rounds to 1e7, again and again: added in
+    // double and rounded once, three halves would make 10000001.5, which
+    // rounds to 10000002.
+    TrainingState ties = FreshState();
+    Enter(ties, 1);
+    for (float t : {1e7f, 0.5f, 0.5f, 0.5f}) RecordStageResult(ties, 0.0f, 0.0f, t);
+    EXPECT_EQ(ties.rallies[1].totalTime, 1e7f);
 }
 
 TEST(StageProgress, StepStageCursor) {
