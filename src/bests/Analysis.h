@@ -1,6 +1,7 @@
-// What tollvane-bests finds in a file, for each of its outputs to say in its
-// own words: how the reading ended, which record of a stage the plug-in
-// uses, and what a rally's bests add up to.
+// What tollvane-bests finds in a file, decided here once for each of its
+// outputs to say in its own words: how the reading ended, whether the file
+// is a personal-best file at all, which record of a stage the plug-in uses,
+// what is wrong with a time, and what a rally's bests add up to.
 #pragma once
 
 #include <cstdint>

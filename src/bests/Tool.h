@@ -4,8 +4,8 @@
 // never writes one. Everything it decides is here, on any System.
 //
 // Exit status: 0 no problems (or the help or the version asked for); 1 a
-// file has problems (they are listed); 2 no file could be read, or the
-// command line is wrong.
+// file has problems (they are listed); 2 no file could be read, a file is
+// no personal-best file, or the command line is wrong.
 #pragma once
 
 #include "System.h"

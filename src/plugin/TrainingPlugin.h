@@ -1,7 +1,8 @@
 // TrainingPlugin: the object the game gets from VNK_CreatePlugin. It holds
-// the training run's state and answers the game's nine slots with the core's
-// functions of the same names; the game's object is borrowed for its whole
-// life.
+// the training run's state and answers the game's nine slots: two with the
+// core's functions of their names (HandleMenuInput, RecordStageResult), the
+// pages' with PrepareMenuView and PrepareResultsView and then their drawing,
+// the rest by themselves; the game's object is borrowed for its whole life.
 //
 // Storage comes from this module's allocator and is released only through
 // slot 0. Construction is all or nothing: when a list finds no storage, the
@@ -35,6 +36,8 @@ public:
                                              int ignored) override;
     void TOLLVANE_THISCALL OnHostEventC(int a, int b, int c) override;
 
+    // Open to the tests of the plug-in object, which drive it through its
+    // slots and read back what they did; the game sees only the slots.
     TrainingState state;
 
 private:

@@ -41,9 +41,11 @@ namespace put {
 char* PutDigits(char* out, unsigned value);
 }  // namespace put
 
-// A number in decimal, the one writer of decimal numbers (TextBuilder, the
-// time text's minutes and the bests report write theirs with it): room for
-// 11 characters. One digit inline, as the numbers of the pages have.
+// A number in decimal, the writer of decimal numbers of any length
+// (TextBuilder, a time text's minutes of three digits and more, and the
+// bests report write theirs with it; the time text puts its fixed fields of
+// two and three digits itself): room for 11 characters. One digit inline,
+// as the numbers of the pages have.
 __attribute__((always_inline)) inline char* PutNumber(char* out, unsigned value) {
     if (value >= 10) return put::PutDigits(out, value);
     out[0] = static_cast<char>('0' + value);
