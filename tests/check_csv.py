@@ -25,8 +25,14 @@ def verdict(ok, what, detail=""):
 
 
 def run(*args):
+    """The output as text; a CSV's byte-order mark, which a spreadsheet
+    needs, is checked and left out."""
     done = subprocess.run(command + list(args), cwd=directory, capture_output=True)
-    return done.stdout.decode("latin-1")
+    out = done.stdout
+    if "--csv" in args:
+        verdict(out.startswith(b"\xef\xbb\xbf"), "%s begins with UTF-8's byte-order mark" % " ".join(args))
+        out = out[3:]
+    return out.decode("utf-8")
 
 
 def seconds(text):

@@ -55,6 +55,9 @@ void AddHeading(Line& line, const char* path) {
 }  // namespace
 
 int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile* second) {
+    // UTF-8, with the byte-order mark a spreadsheet needs to read it so
+    // (names of folders in any language); not on a console, which shows it.
+    if (!out.colours) out.system.Write("\xEF\xBB\xBF", false);
     Line heading;
     AddField(heading, "rally", true);
     AddField(heading, "stage");

@@ -13,7 +13,8 @@
 #include "System.h"
 #include "text/TextBuilder.h"
 
-// Where the tool writes, and whether its differences are coloured.
+// Where the tool writes, and whether its differences are coloured: where
+// standard output is a console.
 struct Out {
     System& system;
     bool colours;

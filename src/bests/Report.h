@@ -8,7 +8,9 @@
 //   WriteComparison  two files' stage times side by side, rally by rally,
 //                    with their differences and sums, and how they stand
 //   WriteCsv         the report's rows, or both files' side by side, as
-//                    comma-separated values; problems go to standard error
+//                    comma-separated values in UTF-8, with a byte-order
+//                    mark where it is not a console; problems go to
+//                    standard error
 #pragma once
 
 #include "BestsFile.h"
