@@ -52,12 +52,12 @@ inline char* PutField(char* out, uint32_t field) {
 // for kMinTimeBuffer characters), as the writers of Put.h write.
 __attribute__((always_inline)) inline char* PutTimeBits(char* out, uint32_t bits, bool showSign) {
     using namespace timetext;
-    if (fbits::IsZero(bits) || fbits::IsNaN(bits))
+    // Zero of either sign and NaN in one test: below 1 or above infinity.
+    if ((bits & ~fbits::kF32Sign) - 1u >= fbits::kF32Infinity)
         return showSign ? PutLiteral(out, " 00:00.000") : PutLiteral(out, "--:--.---");
-    if (bits & fbits::kF32Sign)
-        *out++ = '-';
-    else if (showSign)
-        *out++ = '+';
+    const bool negative = bits >> 31;
+    *out = negative ? '-' : '+';
+    out += negative | showSign;
     fbits::TimeFields f;
     if (!fbits::SplitTime(bits & ~fbits::kF32Sign, f)) return PutLiteral(out, "**:**.***");
     out = f.minutes < 100 ? PutPair(out, f.minutes) : PutNumber(out, f.minutes);
