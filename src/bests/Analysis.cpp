@@ -54,7 +54,7 @@ bool IsTime(float seconds) { return FaultOf(seconds) == TimeFault::kNone && fbit
 
 RallyBests BestsOf(const BestsFile& file, const RallyEntry& rally) {
     RallyBests bests{};
-    bests.stageCount = rally.stages.Count() < kMaxStages ? rally.stages.Count() : kMaxStages;
+    bests.stageCount = TableStages(rally);
     bests.summed = true;
     for (int j = 0; j < bests.stageCount; ++j) {
         const BestResult* best = FindBestResult(file.records, rally.stages[j].stageId);

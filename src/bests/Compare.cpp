@@ -1,14 +1,11 @@
 #include "Analysis.h"
 #include "bits/FloatBits.h"
 #include "Report.h"
-#include "version/Version.h"
 
 namespace {
 
-// Columns: the stage, each file's stage time, their difference. A column's
+// Columns (Report.h): the stage, each file's stage time, their difference. A column's
 // heading starts where a time text of nine characters starts.
-constexpr size_t kStageColumn = 24;
-constexpr size_t kTimeColumn = 15;
 constexpr size_t kHeadingIndent = kTimeColumn - 9;
 
 struct Tally {
@@ -50,7 +47,7 @@ const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
 }  // namespace
 
 int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile& second) {
-    Line().Add("Tollvane " TOLLVANE_VERSION ": stage times in two personal-best files").Write(out);
+    WriteTitle(out, "stage times in two personal-best files");
     const size_t at = kStageColumn + kHeadingIndent;
     const char* paths[2] = {first.path.Get(), second.path.Get()};
     if (at + Columns(paths[0]) <= kLineWidth && at + kTimeColumn + Columns(paths[1]) <= kLineWidth) {
@@ -76,7 +73,7 @@ int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& 
         for (int j = 0; j < a.stageCount; ++j) {
             if (!a.best[j] && !b.best[j]) continue;
             Line label;
-            label.Add("  ").Add(j + 1).Add(") ").Add(rally.stages[j].title);
+            AddStageLabel(label, j + 1, rally.stages[j].title);
             Line row;
             row.Left(label.Text(), kStageColumn);
             AddBoth(row, a.best[j] != nullptr, a.best[j] ? a.best[j]->stageTime : 0.0f, b.best[j] != nullptr,

@@ -1,6 +1,5 @@
 #include "Analysis.h"
 #include "Report.h"
-#include "version/Version.h"
 
 namespace {
 
@@ -10,7 +9,7 @@ const char* Plural(long long count) { return count == 1 ? "" : "s"; }
 
 int WriteRecords(Out& out, const BestsFile& file) {
     const List<BestResult>& records = file.records;
-    WritePathLine(out, false, "Tollvane " TOLLVANE_VERSION ": personal bests in", file.path.Get());
+    WriteTitle(out, "personal bests in", file.path.Get());
     Line().Right("record", 6).Add("  ").Right("stage", 6).Add("  ").Left("name", 14).Add(" ")
         .Right("check point 1", 13).Add(" ").Right("check point 2", 13).Add(" ").Right("stage time", 13).Write(out);
     for (int i = 0; i < records.Count(); ++i) {

@@ -8,10 +8,6 @@
 
 namespace {
 
-// Columns of the player's report: the stage, then three times.
-constexpr size_t kStageColumn = 24;
-constexpr size_t kTimeColumn = 15;
-
 // The problem lines of one file, after a heading before the first; a long
 // list (a damaged file of many records) is cut after its first kShown,
 // with how many more there are.
@@ -68,7 +64,7 @@ void Heading(Out& out, const char* title) {
 // The time texts of the pages, in a column of the report.
 void StageRow(Out& out, int number, const char* title, const BestResult* best) {
     Line label;
-    label.Add("  ").Add(number).Add(") ").Add(title);
+    AddStageLabel(label, number, title);
     Line row;
     row.Left(label.Text(), kStageColumn);
     if (best)
@@ -103,6 +99,17 @@ void SumLine(Out& out, const RallyEntry& rally, const RallyBests& bests) {
 }
 
 }  // namespace
+
+void WriteTitle(Out& out, const char* what, const char* path) {
+    char title[128];
+    TextBuilder(title).Add("Tollvane " TOLLVANE_VERSION ": ").Add(what);
+    if (path)
+        WritePathLine(out, false, title, path);
+    else
+        Line().Add(title).Write(out);
+}
+
+Line& AddStageLabel(Line& line, int number, const char* title) { return line.Add("  ").Add(number).Add(") ").Add(title); }
 
 int WriteProblems(Out& out, const BestsFile& file, bool error) {
     const List<BestResult>& records = file.records;
@@ -176,7 +183,7 @@ int WriteProblems(Out& out, const BestsFile& file, bool error) {
 }
 
 int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file) {
-    WritePathLine(out, false, "Tollvane " TOLLVANE_VERSION ": personal bests in", file.path.Get());
+    WriteTitle(out, "personal bests in", file.path.Get());
     const char* without[16];
     int withoutCount = 0;
     for (const RallyEntry& rally : rallies) {

@@ -17,6 +17,17 @@
 #include "Line.h"
 #include "catalogue/Catalogue.h"
 
+// The report's and the comparison's columns: the stage, then times.
+constexpr size_t kStageColumn = 24;
+constexpr size_t kTimeColumn = 15;
+
+// The first line of every output but the CSV: "Tollvane VERSION: WHAT",
+// with the path where there is one (on a line of its own where the whole
+// would pass 80 columns).
+void WriteTitle(Out& out, const char* what, const char* path = nullptr);
+// "  N) TITLE": a stage's label in a table.
+Line& AddStageLabel(Line& line, int number, const char* title);
+
 int WriteRecords(Out& out, const BestsFile& file);
 int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file);
 int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile& second);

@@ -32,6 +32,13 @@ struct RallyEntry {
 constexpr int kNameSlot = 16;
 constexpr int kCarSlots = 8;
 constexpr int kMaxStages = 7;  // stages of the catalogue's longest rally
+
+// The stages of a rally that a table shows, the menu page's and
+// tollvane-bests' alike: all of the catalogue's, at most kMaxStages.
+inline int TableStages(const RallyEntry& rally) {
+    return rally.stages.Count() < kMaxStages ? rally.stages.Count() : kMaxStages;
+}
+
 constexpr int kWeatherCodes = 3;
 constexpr int kTyreCodes = 7;
 

@@ -85,7 +85,7 @@ void PrepareMenuView(TrainingState& state, MenuView& view) {
     view.rows[kLeaveRow] = Labelled(texts[1 + kLeaveRow], "Leave ", rally.country);
     uint32_t sum = 0;  // +0, a float's bits
     bool dnf = false;
-    view.stageCount = rally.stages.Count() < kMaxStages ? rally.stages.Count() : kMaxStages;
+    view.stageCount = TableStages(rally);
     for (int j = 0; j < view.stageCount; ++j) dnf |= PrepareStage(state, rally.stages[j], j, sum, view.stages[j]);
     view.total = dnf ? "DNF" : FormatTime(view.totalText, rally.totalTime, false);
     view.sumSlower = fbits::Above0(sum);
