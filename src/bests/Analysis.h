@@ -64,3 +64,54 @@ struct RallyBests {
     float sum;
 };
 RallyBests BestsOf(const BestsFile& file, const RallyEntry& rally);
+
+// One problem of a file, as the analysis finds it; each output says it in
+// its own words, and all count the same problems.
+struct Problem {
+    enum Kind : uint8_t {
+        kEnding,        // how the reading ended (EndingOf says how)
+        kUnknownStage,  // the records of a stage in no rally
+        kTwice,         // a stage in more than one record; the plug-in uses the first
+        kTimeFault,     // a time of the record the plug-in uses, with its fault
+    } kind;
+    int record;  // the first record of the stage (not kEnding)
+    int count;   // the records of the stage
+    int time;    // kTimeFault: which time (kTimeLabels)
+    TimeFault fault;
+};
+
+// Calls `write` with each problem of `file`, in file order (its ending
+// first, then each stage's at its first record); gives their number.
+template <class Write>
+int ForEachProblem(const BestsFile& file, Write write) {
+    int found = 0;
+    const Ending ending = EndingOf(file).ending;
+    if (ending != Ending::kEndMark && ending != Ending::kNoEndMark) {
+        write(Problem{Problem::kEnding, 0, 0, 0, TimeFault::kNone});
+        ++found;
+    }
+    const List<BestResult>& records = file.records;
+    for (int i = 0; i < records.Count(); ++i) {
+        if (FirstRecordOf(records, i) != i) continue;
+        const BestResult& r = records[i];
+        int count = 0;
+        for (int j = i; j < records.Count(); ++j) count += records[j].stageId == r.stageId;
+        if (!StageTitle(r.stageId)) {
+            write(Problem{Problem::kUnknownStage, i, count, 0, TimeFault::kNone});
+            ++found;
+            continue;
+        }
+        if (count > 1) {
+            write(Problem{Problem::kTwice, i, count, 0, TimeFault::kNone});
+            ++found;
+        }
+        const float times[3] = {r.split1, r.split2, r.stageTime};
+        for (int k = 0; k < 3; ++k) {
+            const TimeFault fault = FaultOf(times[k]);
+            if (fault == TimeFault::kNone) continue;
+            write(Problem{Problem::kTimeFault, i, count, k, fault});
+            ++found;
+        }
+    }
+    return found;
+}

@@ -20,52 +20,38 @@ int WriteRecords(Out& out, const BestsFile& file) {
     }
     Line().Add(records.Count()).Add(" record").Add(Plural(records.Count())).Write(out);
 
-    int problems = 0;
     const EndingFacts ending = EndingOf(file);
-    switch (ending.ending) {
-    case Ending::kReadFailed:
-        Line().Add("problem: reading failed after record ").Add(records.Count())
-            .Add("; the pages use the records before it").Write(out);
-        ++problems;
-        break;
-    case Ending::kAfterEnd:
-        Line().Add("problem: ").Add(ending.bytes).Add(" byte").Add(Plural(ending.bytes))
-            .Add(" after the end record are never read").Write(out);
-        ++problems;
-        break;
-    case Ending::kPartial:
-        Line().Add("problem: the file ends in a partial record of ").Add(ending.bytes)
-            .Add(" bytes, which is dropped").Write(out);
-        ++problems;
-        break;
-    case Ending::kShort:
-        Line().Add("problem: the file is shorter than its ").Add(kResultsHeaderSize).Add("-byte header").Write(out);
-        ++problems;
-        break;
-    case Ending::kNoEndMark: Line().Add("note: the file ends without an end record").Write(out); break;
-    case Ending::kEndMark: break;
-    }
-    for (int i = 0; i < records.Count(); ++i) {
-        const BestResult& r = records[i];
-        const int first = FirstRecordOf(records, i);
-        if (first != i) {
-            Line().Add("problem: stage ").Add(r.stageId).Add(" appears again in record ").Add(i + 1)
-                .Add("; the pages use record ").Add(first + 1).Write(out);
-            ++problems;
+    if (ending.ending == Ending::kNoEndMark) Line().Add("note: the file ends without an end record").Write(out);
+    return ForEachProblem(file, [&](const Problem& p) {
+        Line line;
+        line.Add("problem: ");
+        if (p.kind == Problem::kEnding) {
+            if (ending.ending == Ending::kReadFailed)
+                line.Add("reading failed after record ").Add(records.Count()).Add("; the pages use the records before it");
+            else if (ending.ending == Ending::kAfterEnd)
+                line.Add(ending.bytes).Add(" byte").Add(Plural(ending.bytes)).Add(" after the end record are never read");
+            else if (ending.ending == Ending::kPartial)
+                line.Add("the file ends in a partial record of ").Add(ending.bytes).Add(" bytes, which is dropped");
+            else
+                line.Add("the file is shorter than its ").Add(kResultsHeaderSize).Add("-byte header");
+            return line.Write(out);
         }
-        if (!StageTitle(r.stageId)) {
-            Line().Add("problem: stage ").Add(r.stageId).Add(" of record ").Add(i + 1)
-                .Add(" is in no rally of the catalogue").Write(out);
-            ++problems;
+        const BestResult& r = records[p.record];
+        switch (p.kind) {
+        case Problem::kEnding: break;
+        case Problem::kUnknownStage:
+            line.Add("stage ").Add(r.stageId).Add(" (");
+            AddRecordsOfStage(line, records, p.record, p.count, false).Add(") is in no rally of the catalogue");
+            break;
+        case Problem::kTwice:
+            line.Add("stage ").Add(r.stageId).Add(" is in ");
+            AddRecordsOfStage(line, records, p.record, p.count, false).Add("; the pages use record ").Add(p.record + 1);
+            break;
+        case Problem::kTimeFault:
+            line.Add("record ").Add(p.record + 1).Add("'s ").Add(kTimeLabels[p.time]).Add(" ").Add(FaultText(p.fault));
+            break;
         }
-        const float times[3] = {r.split1, r.split2, r.stageTime};
-        for (int k = 0; k < 3; ++k) {
-            const TimeFault fault = FaultOf(times[k]);
-            if (fault == TimeFault::kNone) continue;
-            Line().Add("problem: record ").Add(i + 1).Add("'s ").Add(kTimeLabels[k]).Add(" ").Add(FaultText(fault))
-                .Write(out);
-            ++problems;
-        }
-    }
-    return problems;
+        line.Write(out);
+    });
+
 }

@@ -45,6 +45,8 @@ void AddList(Line& line, const char* const* names, int count) {
     for (int i = 0; i < count; ++i) Between(line, i, count).Add(names[i]);
 }
 
+}  // namespace
+
 // "records 1 and 3", "records 1, 3 and 5": of every record of the stage of
 // record `first`, which is the first of its stage.
 Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, int count, bool capital) {
@@ -54,6 +56,8 @@ Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, 
         if (records[j].stageId == records[first].stageId) Between(line, listed++, count).Add(j + 1);
     return line;
 }
+
+namespace {
 
 // A heading over the three columns of times.
 void Heading(Out& out, const char* title) {
@@ -114,71 +118,54 @@ Line& AddStageLabel(Line& line, int number, const char* title) { return line.Add
 int WriteProblems(Out& out, const BestsFile& file, bool error) {
     const List<BestResult>& records = file.records;
     Problems problems(out, file.path.Get(), error);
-    const EndingFacts ending = EndingOf(file);
-    Line line;
-    switch (ending.ending) {
-    case Ending::kReadFailed:
-        if (records.Empty())
-            line.Add("  - Reading the file failed at its start; the plug-in shows no personal bests from it.");
-        else
-            line.Add("  - Reading the file failed after its record ").Add(records.Count())
-                .Add("; the plug-in shows the personal bests before that.");
-        problems.Write(line);
-        break;
-    case Ending::kAfterEnd:
-        line.Add("  - The file goes on for ").Add(ending.bytes).Add(ending.bytes == 1 ? " byte" : " bytes")
-            .Add(" after the game's end mark; the plug-in never reads them.");
-        problems.Write(line);
-        break;
-    case Ending::kPartial:
-        line.Add("  - The file ends in the middle of a record (").Add(ending.bytes).Add(" of its ")
-            .Add(static_cast<long long>(sizeof(BestResult))).Add(" bytes); the plug-in leaves that record out.");
-        problems.Write(line);
-        break;
-    case Ending::kShort:
-        line.Add("  - The file is too short to be the game's results file (").Add(ending.bytes)
-            .Add(ending.bytes == 1 ? " byte" : " bytes").Add("); the plug-in shows no personal bests from it.");
-        problems.Write(line);
-        break;
-    case Ending::kEndMark:
-    case Ending::kNoEndMark: break;
-    }
-    for (int i = 0; i < records.Count(); ++i) {
-        if (FirstRecordOf(records, i) != i) continue;
-        const BestResult& r = records[i];
-        int count = 0;
-        for (int j = i; j < records.Count(); ++j) count += records[j].stageId == r.stageId;
+    ForEachProblem(file, [&](const Problem& p) {
+        Line line;
+        line.Add("  - ");
+        char shown[kMinTimeBuffer];
+        if (p.kind == Problem::kEnding) {
+            const EndingFacts ending = EndingOf(file);
+            if (ending.ending == Ending::kReadFailed && records.Empty())
+                line.Add("Reading the file failed at its start; the plug-in shows no personal bests from it.");
+            else if (ending.ending == Ending::kReadFailed)
+                line.Add("Reading the file failed after its record ").Add(records.Count())
+                    .Add("; the plug-in shows the personal bests before that.");
+            else if (ending.ending == Ending::kAfterEnd)
+                line.Add("The file goes on for ").Add(ending.bytes).Add(ending.bytes == 1 ? " byte" : " bytes")
+                    .Add(" after the game's end mark; the plug-in never reads them.");
+            else if (ending.ending == Ending::kPartial)
+                line.Add("The file ends in the middle of a record (").Add(ending.bytes).Add(" of its ")
+                    .Add(static_cast<long long>(sizeof(BestResult))).Add(" bytes); the plug-in leaves that record out.");
+            else
+                line.Add("The file is too short to be the game's results file (").Add(ending.bytes)
+                    .Add(ending.bytes == 1 ? " byte" : " bytes").Add("); the plug-in shows no personal bests from it.");
+            return problems.Write(line);
+        }
+        const BestResult& r = records[p.record];
         const char* title = StageTitle(r.stageId);
-        if (!title) {
-            Line unknown;
-            unknown.Add("  - ");
-            AddRecordsOfStage(unknown, records, i, count, true).Add(count == 1 ? " is" : " are")
+        switch (p.kind) {
+        case Problem::kEnding: break;
+        case Problem::kUnknownStage:
+            AddRecordsOfStage(line, records, p.record, p.count, true).Add(p.count == 1 ? " is" : " are")
                 .Add(" of a stage the plug-in does not know (id ").Add(r.stageId)
-                .Add(count == 1 ? "); it never shows it." : "); it never shows them.");
-            problems.Write(unknown);
-            continue;
-        }
-        if (count > 1) {
+                .Add(p.count == 1 ? "); it never shows it." : "); it never shows them.");
+            break;
+        case Problem::kTwice: {
             char times[16];
-            char shown[kMinTimeBuffer];
-            Line twice;
-            twice.Add("  - ").Add(title).Add(" is in the file ")
-                .Add(count == 2 ? "twice" : TextBuilder(times).Add(count).Add(" times").Text()).Add(" (");
-            AddRecordsOfStage(twice, records, i, count, false).Add("); the plug-in shows the first, ")
+            line.Add(title).Add(" is in the file ")
+                .Add(p.count == 2 ? "twice" : TextBuilder(times).Add(p.count).Add(" times").Text()).Add(" (");
+            AddRecordsOfStage(line, records, p.record, p.count, false).Add("); the plug-in shows the first, ")
                 .Add(FormatTime(shown, r.stageTime, false)).Add(".");
-            problems.Write(twice);
+            break;
         }
-        const float values[3] = {r.split1, r.split2, r.stageTime};
-        for (int k = 0; k < 3; ++k) {
-            const TimeFault fault = FaultOf(values[k]);
-            if (fault == TimeFault::kNone) continue;
-            char shown[kMinTimeBuffer];
-            Line odd;
-            odd.Add("  - ").Add(title).Add(": its ").Add(kTimeLabels[k]).Add(" ").Add(FaultText(fault))
-                .Add("; the plug-in shows ").Add(FormatTime(shown, values[k], false)).Add(".");
-            problems.Write(odd);
+        case Problem::kTimeFault: {
+            const float times[3] = {r.split1, r.split2, r.stageTime};
+            line.Add(title).Add(": its ").Add(kTimeLabels[p.time]).Add(" ").Add(FaultText(p.fault))
+                .Add("; the plug-in shows ").Add(FormatTime(shown, times[p.time], false)).Add(".");
+            break;
         }
-    }
+        }
+        problems.Write(line);
+    });
     return problems.Count();
 }
 

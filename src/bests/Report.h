@@ -25,6 +25,9 @@ constexpr size_t kTimeColumn = 15;
 // with the path where there is one (on a line of its own where the whole
 // would pass 80 columns).
 void WriteTitle(Out& out, const char* what, const char* path = nullptr);
+// "records 1 and 3", "Records 1, 3 and 5": every record of the stage of
+// record `first`, the first of its stage, `count` of them.
+Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, int count, bool capital);
 // "  N) TITLE": a stage's label in a table.
 Line& AddStageLabel(Line& line, int number, const char* title);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,29 @@ TEST(Bests, SumOfBestsNeedsEveryStage) {
         EXPECT_FALSE(bests.summed) << gap.what;
         EXPECT_EQ(fbits::Of(bests.sum), 0u) << gap.what;
     }
+}
+
+// The records list and the report find the same problems, one analysis for
+// both: a stage twice, a stage in no rally (twice), times with faults (one
+// in a later record of a stage, which the plug-in never shows: no problem)
+// and a file cut in a record.
+TEST(Bests, RecordsAndReportCountTheSameProblems) {
+    const std::string records = RecordBytes(10, 30, 60, -1.0f) + RecordBytes(99) + RecordBytes(10, 30, 60, NAN) +
+                                RecordBytes(11, NAN, 60, 1e9f) + RecordBytes(99);
+    const std::string file = HeaderBytes() + records + RecordBytes(12).substr(0, 20);
+    const auto count = [](const std::string& text, const std::string& mark) {
+        int found = 0;
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) ++found;
+        return found;
+    };
+    FakeBestsSystem listed, reported;
+    listed.files["f.rst"] = reported.files["f.rst"] = file;
+    EXPECT_EQ(RunTool(listed, {"--records", "f.rst"}), 1);
+    EXPECT_EQ(RunTool(reported, {"f.rst"}), 1);
+    // The ending, Finland 1 twice and below 0, the unknown stage, Finland 2's
+    // check point 1 and its stage time.
+    EXPECT_EQ(count(listed.out, "\nproblem: "), 6) << listed.out;
+    EXPECT_EQ(count(reported.out, "\n  - "), 6) << reported.out;
 }
 
 // Colours only where standard output is a console, each put back after its
