@@ -51,45 +51,43 @@ int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& 
     const size_t at = kStageColumn + kHeadingIndent;
     const char* paths[2] = {first.path.Get(), second.path.Get()};
     if (at + Columns(paths[0]) <= kLineWidth && at + kTimeColumn + Columns(paths[1]) <= kLineWidth) {
-        Line().Right("", at).Add(paths[0]).Write(out);
-        Line().Left("", at).Left("|", kTimeColumn).Add(paths[1]).Write(out);
-        Line().Left("", at).Left("|", kTimeColumn).Add("|").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
-            .Write(out);
+        Line(out).Right("", at).Add(paths[0]).Write();
+        Line(out).Left("", at).Left("|", kTimeColumn).Add(paths[1]).Write();
+        Line(out).Left("", at).Left("|", kTimeColumn).Add("|").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
+            .Write();
     } else {
         // Paths too long to head their columns: each on a line of its own,
         // the columns headed by their numbers.
-        Line().Add("  1: ").Add(paths[0]).Write(out);
-        Line().Add("  2: ").Add(paths[1]).Write(out);
-        Line().Left("", at).Left("1", kTimeColumn).Add("2").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
-            .Write(out);
+        Line(out).Add("  1: ").Add(paths[0]).Write();
+        Line(out).Add("  2: ").Add(paths[1]).Write();
+        Line(out).Left("", at).Left("1", kTimeColumn).Add("2").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
+            .Write();
     }
     Tally tally;
     for (const RallyEntry& rally : rallies) {
         const RallyBests a = BestsOf(first, rally);
         const RallyBests b = BestsOf(second, rally);
         if (a.withBest == 0 && b.withBest == 0) continue;
-        Line().Write(out);
-        Line().Add("Rally ").Add(rally.country).Write(out);
+        Line(out).Write();
+        Line(out).Add("Rally ").Add(rally.country).Write();
         for (int j = 0; j < a.stageCount; ++j) {
             if (!a.best[j] && !b.best[j]) continue;
-            Line label;
-            AddStageLabel(label, j + 1, rally.stages[j].title);
-            Line row;
-            row.Left(label.Text(), kStageColumn);
+            Line row(out);
+            AddStageLabel(row, j + 1, rally.stages[j].title).PadTo(kStageColumn);
             AddBoth(row, a.best[j] != nullptr, a.best[j] ? a.best[j]->stageTime : 0.0f, b.best[j] != nullptr,
                     b.best[j] ? b.best[j]->stageTime : 0.0f);
-            row.Write(out);
+            row.Write();
             Count(tally, a.best[j], b.best[j]);
         }
         if (a.summed || b.summed) {
-            Line sums;
+            Line sums(out);
             sums.Left("  Sum of the stage bests", kStageColumn);
             AddBoth(sums, a.summed, a.sum, b.summed, b.sum);
-            sums.Write(out);
+            sums.Write();
         }
     }
-    Line().Write(out);
-    Line closing;
+    Line(out).Write();
+    Line closing(out);
     const int both = tally.faster + tally.slower + tally.equal;
     if (both == 0) {
         closing.Add("No stage has a time in both files; ");
@@ -99,9 +97,9 @@ int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& 
             .Add(tally.equal).Add("; ");
     }
     closing.Add(tally.oneOnly).Add(Stages(tally.oneOnly)).Add(tally.oneOnly == 1 ? " has" : " have")
-        .Add(" a time in one file only.").WriteWrapped(out, false, 0);
-    Line().Write(out);
+        .Add(" a time in one file only.").WriteWrapped(false, 0);
+    Line(out).Write();
     const int problems = WriteProblems(out, first, false) + WriteProblems(out, second, false);
-    if (problems == 0) Line().Add("No problems in either file.").Write(out);
+    if (problems == 0) Line(out).Add("No problems in either file.").Write();
     return problems;
 }

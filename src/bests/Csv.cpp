@@ -25,8 +25,7 @@ void AddField(Line& line, const char* text, bool first = false) {
 }
 
 void AddNumber(Line& line, long long value) {
-    Line number;
-    AddField(line, number.Add(value).Text());
+    line.Add(",").Add(value);  // digits and a sign: never quoted
 }
 
 // A time in seconds, or an empty field where the pages show no time or the
@@ -44,11 +43,12 @@ void AddRecord(Line& line, const BestResult* best) {
     AddSeconds(line, best ? best->stageTime : 0.0f);
 }
 
+// Each time's heading, after the file's path where there are two files
+// (the label alone should a path's heading find no storage).
 void AddHeading(Line& line, const char* path) {
     for (const char* label : kTimeLabels) {
-        Line heading;
-        if (path) heading.Add(path).Add(": ");
-        AddField(line, heading.Add(label).Text());
+        Text heading;
+        AddField(line, heading.Set(path ? path : "", path ? ": " : "", label) ? heading.Get() : label);
     }
 }
 
@@ -58,7 +58,7 @@ int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, 
     // UTF-8, with the byte-order mark a spreadsheet needs to read it so
     // (names of folders in any language); not on a console, which shows it.
     if (!out.colours) out.system.Write("\xEF\xBB\xBF", false);
-    Line heading;
+    Line heading(out);
     AddField(heading, "rally", true);
     AddField(heading, "stage");
     AddField(heading, "title");
@@ -68,7 +68,7 @@ int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, 
         AddHeading(heading, second->path.Get());
         AddField(heading, "stage time difference");
     }
-    heading.Write(out);
+    heading.Write();
     for (const RallyEntry& rally : rallies) {
         const RallyBests a = BestsOf(first, rally);
         const RallyBests b = second ? BestsOf(*second, rally) : RallyBests{};
@@ -76,7 +76,7 @@ int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, 
             const BestResult* mine = a.best[j];
             const BestResult* other = second ? b.best[j] : nullptr;
             if (!mine && !other) continue;
-            Line row;
+            Line row(out);
             AddField(row, rally.country, true);
             AddNumber(row, j + 1);
             AddField(row, rally.stages[j].title);
@@ -96,7 +96,7 @@ int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, 
                     AddField(row, "");
                 }
             }
-            row.Write(out);
+            row.Write();
         }
     }
     int problems = WriteProblems(out, first, true);

@@ -30,8 +30,12 @@ Line& Line::Add(long long value) {
 }
 
 Line& Line::Right(long long value, size_t width) {
-    Line number;
-    return Right(number.Add(value).Text(), width);
+    char digits[24];
+    char* out = digits;
+    if (value < 0) *out++ = '-';
+    const unsigned long long magnitude = static_cast<unsigned long long>(value);
+    PutWide(out, value < 0 ? 0ull - magnitude : magnitude);
+    return Right(digits, width);
 }
 
 Line& Line::Time(float seconds, size_t width) {
@@ -42,20 +46,22 @@ Line& Line::Time(float seconds, size_t width) {
 Line& Line::Difference(const fbits::Difference& difference, size_t width) {
     char time[kMinTimeBuffer];
     PutTimeBits(time, fbits::Narrow(difference), true);
-    Pad(time, width);
-    colourFrom_ = std::strlen(text_);
+    Pad(std::strlen(time), width);
+    colourFrom_ = std::strlen(out_.line);
     Add(time);
-    colourTo_ = std::strlen(text_);
+    colourTo_ = std::strlen(out_.line);
     colour_ = DifferenceColour(difference);
     return *this;
 }
 
-Line& Line::Pad(const char* text, size_t width) {
-    for (size_t n = std::strlen(text); n < width; ++n) builder_.Add(" ");
+Line& Line::Pad(size_t length, size_t width) {
+    for (size_t n = length; n < width; ++n) builder_.Add(" ");
     return *this;
 }
 
-void Line::Write(Out& out, bool error) {
+void Line::Write(bool error) {
+    Out& out = out_;
+    char* const text_ = out.line;
     // No spaces at the end: an empty column at the end of a row is nothing.
     size_t length = std::strlen(text_);
     while (length > 0 && text_[length - 1] == ' ') text_[--length] = '\0';
@@ -86,37 +92,37 @@ size_t Columns(const char* text) {
 
 void WritePathLine(Out& out, bool error, const char* lead, const char* path, const char* tail) {
     if (Columns(lead) + 1 + Columns(path) + Columns(tail) <= kLineWidth) {
-        Line().Add(lead).Add(" ").Add(path).Add(tail).Write(out, error);
+        Line(out).Add(lead).Add(" ").Add(path).Add(tail).Write(error);
         return;
     }
-    Line().Add(lead).Write(out, error);
-    Line().Add("  ").Add(path).Add(tail).Write(out, error);
+    Line(out).Add(lead).Write(error);
+    Line(out).Add("  ").Add(path).Add(tail).Write(error);
 }
 
-void Line::WriteWrapped(Out& out, bool error, size_t indent) {
-    constexpr size_t kWidth = kLineWidth;
-    char* start = text_;
+void Line::WriteWrapped(bool error, size_t indent) {
+    // Piece by piece straight to the system: the line's own buffer holds the
+    // text being cut.
+    System& system = out_.system;
+    const auto put = [&](size_t margin, const char* part) {
+        for (size_t n = 0; n < margin; ++n) system.Write(" ", error);
+        system.Write(part, error);
+        system.Write("\n", error);
+    };
+    char* start = out_.line;
+    size_t end = std::strlen(start);  // no spaces at the end, as Write leaves none
+    while (end > 0 && start[end - 1] == ' ') start[--end] = '\0';
     for (size_t margin = 0;; margin = indent) {
-        size_t length = std::strlen(start);
-        if (margin + length <= kWidth) {
-            Line last;
-            last.Right("", margin).Add(start).Write(out, error);
-            return;
-        }
+        const size_t length = std::strlen(start);
+        if (margin + length <= kLineWidth) return put(margin, start);
         // The last space within the width, or else the first one after it.
-        size_t cut = kWidth - margin;
+        size_t cut = kLineWidth - margin;
         while (cut > 0 && start[cut] != ' ') --cut;
         if (cut == 0) {
             while (cut < length && start[cut] != ' ') ++cut;
-            if (cut == length) {
-                Line last;
-                last.Right("", margin).Add(start).Write(out, error);
-                return;
-            }
+            if (cut == length) return put(margin, start);
         }
         start[cut] = '\0';
-        Line part;
-        part.Right("", margin).Add(start).Write(out, error);
+        put(margin, start);
         start += cut + 1;
         while (*start == ' ') ++start;
     }

@@ -10,20 +10,20 @@ const char* Plural(long long count) { return count == 1 ? "" : "s"; }
 int WriteRecords(Out& out, const BestsFile& file) {
     const List<BestResult>& records = file.records;
     WriteTitle(out, "personal bests in", file.path.Get());
-    Line().Right("record", 6).Add("  ").Right("stage", 6).Add("  ").Left("name", 14).Add(" ")
-        .Right("check point 1", 13).Add(" ").Right("check point 2", 13).Add(" ").Right("stage time", 13).Write(out);
+    Line(out).Right("record", 6).Add("  ").Right("stage", 6).Add("  ").Left("name", 14).Add(" ")
+        .Right("check point 1", 13).Add(" ").Right("check point 2", 13).Add(" ").Right("stage time", 13).Write();
     for (int i = 0; i < records.Count(); ++i) {
         const BestResult& r = records[i];
         const char* name = StageTitle(r.stageId);
-        Line().Right(i + 1, 6).Add("  ").Right(r.stageId, 6).Add("  ").Left(name ? name : "?", 14).Add(" ")
-            .Time(r.split1, 13).Add(" ").Time(r.split2, 13).Add(" ").Time(r.stageTime, 13).Write(out);
+        Line(out).Right(i + 1, 6).Add("  ").Right(r.stageId, 6).Add("  ").Left(name ? name : "?", 14).Add(" ")
+            .Time(r.split1, 13).Add(" ").Time(r.split2, 13).Add(" ").Time(r.stageTime, 13).Write();
     }
-    Line().Add(records.Count()).Add(" record").Add(Plural(records.Count())).Write(out);
+    Line(out).Add(records.Count()).Add(" record").Add(Plural(records.Count())).Write();
 
     const EndingFacts ending = EndingOf(file);
-    if (ending.ending == Ending::kNoEndMark) Line().Add("note: the file ends without an end record").Write(out);
+    if (ending.ending == Ending::kNoEndMark) Line(out).Add("note: the file ends without an end record").Write();
     return ForEachProblem(file, [&](const Problem& p) {
-        Line line;
+        Line line(out);
         line.Add("problem: ");
         if (p.kind == Problem::kEnding) {
             if (ending.ending == Ending::kReadFailed)
@@ -34,7 +34,7 @@ int WriteRecords(Out& out, const BestsFile& file) {
                 line.Add("the file ends in a partial record of ").Add(ending.bytes).Add(" bytes, which is dropped");
             else
                 line.Add("the file is shorter than its ").Add(kResultsHeaderSize).Add("-byte header");
-            return line.Write(out);
+            return line.Write();
         }
         const BestResult& r = records[p.record];
         switch (p.kind) {
@@ -51,7 +51,7 @@ int WriteRecords(Out& out, const BestsFile& file) {
             line.Add("record ").Add(p.record + 1).Add("'s ").Add(kTimeLabels[p.time]).Add(" ").Add(FaultText(p.fault));
             break;
         }
-        line.Write(out);
+        line.Write();
     });
 
 }

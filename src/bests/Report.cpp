@@ -17,14 +17,17 @@ public:
     Problems(Out& out, const char* path, bool error) : out_(out), path_(path), error_(error) {}
     ~Problems() {
         if (count_ <= kShown) return;
-        Line more;
+        Line more(out_);
         more.Add("  ... and ").Add(count_ - kShown).Add(count_ - kShown == 1 ? " more problem." : " more problems.");
-        more.Write(out_, error_);
+        more.Write(error_);
     }
-    void Write(Line& line) {
+    // Before each problem's line is built (the heading before the first
+    // takes the line buffer): whether it is one to write.
+    bool Next() {
         if (count_++ == 0) WritePathLine(out_, error_, "Problems in", path_, ":");
-        if (count_ <= kShown) line.WriteWrapped(out_, error_, 4);
+        return count_ <= kShown;
     }
+    void Write(Line& line) { line.WriteWrapped(error_, 4); }
     int Count() const { return count_; }
 
 private:
@@ -59,46 +62,44 @@ Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, 
 
 namespace {
 
-// A heading over the three columns of times.
-void Heading(Out& out, const char* title) {
-    Line().Left(title, kStageColumn).Right("Check point 1", kTimeColumn).Right("Check point 2", kTimeColumn)
-        .Right("Stage time", kTimeColumn).Write(out);
+// A heading, TITLE and NAME, over the three columns of times.
+void Heading(Out& out, const char* title, const char* name = "") {
+    Line(out).Add(title).Add(name).PadTo(kStageColumn).Right("Check point 1", kTimeColumn)
+        .Right("Check point 2", kTimeColumn).Right("Stage time", kTimeColumn).Write();
 }
 
 // The time texts of the pages, in a column of the report.
 void StageRow(Out& out, int number, const char* title, const BestResult* best) {
-    Line label;
-    AddStageLabel(label, number, title);
-    Line row;
-    row.Left(label.Text(), kStageColumn);
+    Line row(out);
+    AddStageLabel(row, number, title).PadTo(kStageColumn);
     if (best)
         row.Time(best->split1, kTimeColumn).Time(best->split2, kTimeColumn).Time(best->stageTime, kTimeColumn);
     else
         row.Time(0.0f, kTimeColumn).Time(0.0f, kTimeColumn).Time(0.0f, kTimeColumn);
-    row.Write(out);
+    row.Write();
 }
 
 // The sum line of a rally: its sum, or the stages that stop it.
 void SumLine(Out& out, const RallyEntry& rally, const RallyBests& bests) {
     if (bests.summed) {
-        Line().Left("  Sum of the stage bests", kStageColumn + 2 * kTimeColumn).Time(bests.sum, kTimeColumn).Write(out);
+        Line(out).Left("  Sum of the stage bests", kStageColumn + 2 * kTimeColumn).Time(bests.sum, kTimeColumn).Write();
         return;
     }
-    Line().Add("  Sum of the stage bests: none yet, as these have no stage time:").Write(out);
+    Line(out).Add("  Sum of the stage bests: none yet, as these have no stage time:").Write();
     const char* missing[kMaxStages];
     int count = 0;
     for (int j = 0; j < bests.stageCount; ++j)
         if (!(bests.best[j] && IsTime(bests.best[j]->stageTime))) missing[count++] = rally.stages[j].title;
-    Line names;
+    Line names(out);
     AddList(names.Add("    "), missing, count);
-    names.Write(out);
+    names.Write();
     // A stage whose record has a stage time with a fault: why it is left out.
     for (int j = 0; j < bests.stageCount; ++j) {
         const TimeFault fault = bests.best[j] ? FaultOf(bests.best[j]->stageTime) : TimeFault::kNone;
         if (fault == TimeFault::kNone) continue;
-        Line why;
+        Line why(out);
         why.Add("    (").Add(rally.stages[j].title).Add(": its stage time ").Add(FaultText(fault)).Add(")");
-        why.Write(out);
+        why.Write();
     }
 }
 
@@ -110,7 +111,7 @@ void WriteTitle(Out& out, const char* what, const char* path) {
     if (path)
         WritePathLine(out, false, title, path);
     else
-        Line().Add(title).Write(out);
+        Line(out).Add(title).Write();
 }
 
 Line& AddStageLabel(Line& line, int number, const char* title) { return line.Add("  ").Add(number).Add(") ").Add(title); }
@@ -119,7 +120,8 @@ int WriteProblems(Out& out, const BestsFile& file, bool error) {
     const List<BestResult>& records = file.records;
     Problems problems(out, file.path.Get(), error);
     ForEachProblem(file, [&](const Problem& p) {
-        Line line;
+        if (!problems.Next()) return;
+        Line line(out);
         line.Add("  - ");
         char shown[kMinTimeBuffer];
         if (p.kind == Problem::kEnding) {
@@ -179,23 +181,21 @@ int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file
             if (withoutCount < 16) without[withoutCount++] = rally.country;
             continue;
         }
-        Line().Write(out);
-        Line heading;
-        heading.Add("Rally ").Add(rally.country);
-        Heading(out, heading.Text());
+        Line(out).Write();
+        Heading(out, "Rally ", rally.country);
         for (int j = 0; j < bests.stageCount; ++j) StageRow(out, j + 1, rally.stages[j].title, bests.best[j]);
         SumLine(out, rally, bests);
     }
     if (withoutCount > 0) {
-        Line().Write(out);
-        Line line;
+        Line(out).Write();
+        Line line(out);
         if (withoutCount == rallies.Count()) {
             line.Add("No personal best in any rally yet.");
         } else {
             AddList(line.Add("No personal best yet in "), without, withoutCount);
             line.Add(".");
         }
-        line.Write(out);
+        line.Write();
     }
     // Records of stages the plug-in does not know, in file order.
     bool headed = false;
@@ -203,17 +203,15 @@ int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file
         const BestResult& r = file.records[i];
         if (StageTitle(r.stageId)) continue;
         if (!headed) {
-            Line().Write(out);
+            Line(out).Write();
             Heading(out, "Stages in no rally");
             headed = true;
         }
-        Line label;
-        label.Add("  stage id ").Add(r.stageId);
-        Line().Left(label.Text(), kStageColumn).Time(r.split1, kTimeColumn).Time(r.split2, kTimeColumn)
-            .Time(r.stageTime, kTimeColumn).Write(out);
+        Line(out).Add("  stage id ").Add(r.stageId).PadTo(kStageColumn).Time(r.split1, kTimeColumn)
+            .Time(r.split2, kTimeColumn).Time(r.stageTime, kTimeColumn).Write();
     }
-    Line().Write(out);
+    Line(out).Write();
     const int problems = WriteProblems(out, file, false);
-    if (problems == 0) Line().Add("No problems in the file.").Write(out);
+    if (problems == 0) Line(out).Add("No problems in the file.").Write();
     return problems;
 }

@@ -139,7 +139,7 @@ int Run(int argc, char** argv, System& system, bool colours) {
         system.Write("tollvane-bests " TOLLVANE_VERSION "\n", false);
         return 0;
     }
-    Out out{system, colours};
+    Out out{system, colours, {}};
     BestsFile files[2];
     const int count = line.pathCount > 0 ? line.pathCount : 1;
     for (int i = 0; i < count; ++i) {
