@@ -114,5 +114,4 @@ void FindAndRead(System& system, const char* path, BestsFile& file, Found& found
     if (SamePath(candidate.Get(), found.looked[0].Get())) return;
     if (lost(found.looked[1].Set(candidate.Get()))) return;
     found.failure = Read(system, candidate.Get(), file, found);
-    return;
 }

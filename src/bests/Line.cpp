@@ -18,24 +18,24 @@ char* PutWide(char* out, unsigned long long magnitude) {
     return out + 9;
 }
 
+// `value` in decimal, with its sign, at `out` (room for 22 characters).
+const char* PutSigned(char (&out)[24], long long value) {
+    const unsigned long long magnitude = static_cast<unsigned long long>(value);
+    out[0] = '-';
+    PutWide(out + (value < 0), value < 0 ? 0ull - magnitude : magnitude);
+    return out;
+}
+
 }  // namespace
 
 Line& Line::Add(long long value) {
     char digits[24];
-    char* out = digits;
-    if (value < 0) *out++ = '-';
-    const unsigned long long magnitude = static_cast<unsigned long long>(value);
-    PutWide(out, value < 0 ? 0ull - magnitude : magnitude);
-    return Add(digits);
+    return Add(PutSigned(digits, value));
 }
 
 Line& Line::Right(long long value, size_t width) {
     char digits[24];
-    char* out = digits;
-    if (value < 0) *out++ = '-';
-    const unsigned long long magnitude = static_cast<unsigned long long>(value);
-    PutWide(out, value < 0 ? 0ull - magnitude : magnitude);
-    return Right(digits, width);
+    return Right(PutSigned(digits, value), width);
 }
 
 Line& Line::Time(float seconds, size_t width) {

@@ -54,22 +54,19 @@ public:
             failure_ = FailureOfErrno(errno);
             return false;
         }
+        // A folder opens as a file here: what it is says so.
         struct stat facts;
-        if (fstat(fileno(file_), &facts) == 0 && S_ISDIR(facts.st_mode)) {
+        const bool known = fstat(fileno(file_), &facts) == 0;
+        if (!known || !S_ISREG(facts.st_mode)) {
             Close();
-            failure_ = OpenFailure::kFolder;
+            failure_ = known && S_ISDIR(facts.st_mode) ? OpenFailure::kFolder : OpenFailure::kNotAFile;
             return false;
         }
-        if (fstat(fileno(file_), &facts) != 0 || !S_ISREG(facts.st_mode)) {
-            Close();
-            failure_ = OpenFailure::kNotAFile;
-            return false;
-        }
-        // A folder opens as a file here; its first read fails.
+        // A file whose first read fails cannot be opened either.
         if (std::fgetc(file_) == EOF && std::ferror(file_)) {
             error_ = static_cast<unsigned>(errno);
             Close();
-            failure_ = error_ == EISDIR ? OpenFailure::kFolder : FailureOfErrno(static_cast<int>(error_));
+            failure_ = FailureOfErrno(static_cast<int>(error_));
             return false;
         }
         std::rewind(file_);

@@ -36,19 +36,19 @@ void ToUtf8(const wchar_t* text, char* out, int size) {
     if (WideCharToMultiByte(CP_UTF8, 0, text, -1, out, size, nullptr, nullptr) <= 0) out[0] = '\0';
 }
 
-// Why a file could not be opened, from Windows' error number, with whether
-// the path names a folder (opening a folder fails with "access denied").
-OpenFailure FailureOfWindowsError(unsigned error, bool folder) {
+// Why a file could not be opened, from Windows' error number (a folder is
+// found before it is opened: opening one fails with "access denied").
+OpenFailure FailureOfWindowsError(unsigned error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME: return OpenFailure::kMissing;
-    case ERROR_ACCESS_DENIED: return folder ? OpenFailure::kFolder : OpenFailure::kRefused;
+    case ERROR_ACCESS_DENIED: return OpenFailure::kRefused;
     case ERROR_FILENAME_EXCED_RANGE: return OpenFailure::kTooLong;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: return OpenFailure::kHeld;
-    default: return folder ? OpenFailure::kFolder : OpenFailure::kOther;
+    default: return OpenFailure::kOther;
     }
 }
 
@@ -154,7 +154,7 @@ private:
         const DWORD length = GetFullPathNameW(given_, kLongest, wide_, nullptr);
         if (length == 0) {
             error_ = GetLastError();
-            return FailureOfWindowsError(error_, false);
+            return FailureOfWindowsError(error_);
         }
         if (length >= kLongest) return OpenFailure::kTooLong;
         const wchar_t* name = wide_;
@@ -169,12 +169,11 @@ private:
             name = given_;
         }
         const DWORD attributes = GetFileAttributesW(name);
-        const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-        if (folder) return OpenFailure::kFolder;
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return OpenFailure::kFolder;
         HANDLE handle = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             error_ = GetLastError();
-            return FailureOfWindowsError(error_, folder);
+            return FailureOfWindowsError(error_);
         }
         if (GetFileType(handle) != FILE_TYPE_DISK) {
             CloseHandle(handle);
