@@ -3,12 +3,12 @@
 namespace {
 
 struct RallyRow {
-    char country[kNameSlot];
+    Name<> country;
     int stageIds[kMaxStages];
     int stageCount;
 };
 
-const RallyRow kRallies[] = {
+constexpr RallyRow kRallies[] = {
     {"Great Britain", {20, 21, 22, 23, 24, 25, 71}, 7},
     {"Japan", {51, 52, 53, 54, 55, 56}, 6},
     {"Finland", {10, 11, 12, 13, 14, 15}, 6},
@@ -20,10 +20,10 @@ const RallyRow kRallies[] = {
 // Stage titles of our own: the rally's country and the stage's number in it.
 struct StageName {
     int stageId;
-    char title[kNameSlot];
+    Name<> title;
 };
 
-const StageName kStageTitles[] = {
+constexpr StageName kStageTitles[] = {
     {10, "Finland 1"},       {11, "Finland 2"},       {12, "Finland 3"},
     {13, "Finland 4"},       {14, "Finland 5"},       {15, "Finland 6"},
     {20, "Britain 1"},       {21, "Britain 2"},       {22, "Britain 3"},
@@ -39,14 +39,14 @@ const StageName kStageTitles[] = {
     {71, "Britain 7"},
 };
 
-const char kCarTitles[kCarSlots][kNameSlot] = {"Car 1", "Car 2", "Car 3", "Car 4",
+constexpr Name<> kCarTitles[kCarSlots] = {"Car 1", "Car 2", "Car 3", "Car 4",
                                                "Car 5", "Car 6", "Car 7", "Car 8"};
 
 }  // namespace
 
 bool BuildRallyCatalogue(List<RallyEntry>& rallies) {
     for (const RallyRow& row : kRallies) {
-        RallyEntry rally{row.country, {}, 0.0f, false};
+        RallyEntry rally{row.country.text, {}, 0.0f, false};
         for (int i = 0; i < row.stageCount; ++i) {
             StageEntry stage{};
             stage.stageId = row.stageIds[i];
@@ -60,11 +60,11 @@ bool BuildRallyCatalogue(List<RallyEntry>& rallies) {
 
 const char* StageTitle(int stageId) {
     for (const StageName& entry : kStageTitles)
-        if (entry.stageId == stageId) return entry.title;
+        if (entry.stageId == stageId) return entry.title.text;
     return nullptr;
 }
 
 const char* CarTitle(int slot) {
-    return slot >= 0 && slot < kCarSlots ? kCarTitles[slot] : nullptr;
+    return slot >= 0 && slot < kCarSlots ? kCarTitles[slot].text : nullptr;
 }
 

@@ -2,15 +2,14 @@
 // the name tables of stages, cars, tyres and weather. Every text returned here
 // is a constant of the module and lives as long as it does.
 //
-// Every such text is a name: it lies at the start of a zero-padded slot of
-// kNameSlot bytes (two for the tyres), and the country and title of a
-// rally's and a stage's record point at names too. The pages copy a name in
-// whole 16-byte pieces (text/Put.h): the menu frame copies twenty of them,
-// and that takes about 35 ns, an eighth of the frame, off copying them byte
-// by byte (docs/measurements.md).
+// Every such text is a name: the text of a Name of kNameSlot bytes (two
+// for the tyres), whose slot the pages copy whole and whose last byte says
+// where the text ends (text/Put.h); the country and title of a rally's and
+// a stage's record point at names too.
 #pragma once
 
 #include "memory/List.h"
+#include "text/Put.h"
 
 struct StageEntry {
     int stageId;
@@ -29,7 +28,6 @@ struct RallyEntry {
     bool retired;
 };
 
-constexpr int kNameSlot = 16;
 constexpr int kCarSlots = 8;
 constexpr int kMaxStages = 7;  // stages of the catalogue's longest rally
 
@@ -52,17 +50,18 @@ const char* CarTitle(int slot);       // null outside 0-7
 // TyreName and WeatherName: "?" for an unknown code, never null. Inline:
 // the menu frame names the weather of every stage.
 namespace names {
-inline constexpr char kTyres[kTyreCodes][2 * kNameSlot] = {
+inline constexpr Name<2 * kNameSlot> kTyres[kTyreCodes] = {
     "Tarmac dry", "Tarmac intermediate", "Tarmac wet", "Gravel dry",
     "Gravel intermediate", "Gravel wet", "Snow"};
-inline constexpr char kWeathers[kWeatherCodes][kNameSlot] = {"Dry", "Random", "Wet"};
-inline constexpr char kUnknown[kNameSlot] = "?";
+inline constexpr Name<> kWeathers[kWeatherCodes] = {"Dry", "Random", "Wet"};
+inline constexpr Name<> kUnknown = "?";
+inline constexpr Name<2 * kNameSlot> kUnknownTyre = "?";
 }  // namespace names
 
 inline const char* TyreName(int code) {
-    return code >= 0 && code < kTyreCodes ? names::kTyres[code] : names::kUnknown;
+    return code >= 0 && code < kTyreCodes ? names::kTyres[code].text : names::kUnknownTyre.text;
 }
 
 inline const char* WeatherName(int code) {
-    return code >= 0 && code < kWeatherCodes ? names::kWeathers[code] : names::kUnknown;
+    return code >= 0 && code < kWeatherCodes ? names::kWeathers[code].text : names::kUnknown.text;
 }

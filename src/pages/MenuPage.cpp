@@ -22,10 +22,10 @@ const char* ContinueRow(const TrainingState& state, const RallyEntry& rally, cha
     return text;
 }
 
-// A literal, then a name.
-template <size_t N>
+// A literal, then a name of a slot of `Slot` bytes.
+template <size_t Slot = kNameSlot, size_t N>
 const char* Labelled(char (&text)[kRowTextSize], const char (&label)[N], const char* name) {
-    PutName(PutLiteral(text, label), name);
+    PutName<Slot>(PutLiteral(text, label), name);
     return text;
 }
 
@@ -78,7 +78,7 @@ void PrepareMenuView(TrainingState& state, MenuView& view) {
     view.rows[kContinueRow] = ContinueRow(state, rally, texts[1 + kContinueRow]);
     view.rows[kCarRow] = Labelled(texts[1 + kCarRow], "Car: ", car.title);
     view.rows[kWeatherRow] = Labelled(texts[1 + kWeatherRow], "Weather: ", WeatherName(state.weather));
-    view.rows[kTyreRow] = Labelled(texts[1 + kTyreRow], "Tyres: ", TyreName(state.tyre));
+    view.rows[kTyreRow] = Labelled<2 * kNameSlot>(texts[1 + kTyreRow], "Tyres: ", TyreName(state.tyre));
     char label[kLabelSize];
     view.rows[kSetupRow] = TextBuilder(texts[1 + kSetupRow]).Add("Setup: ").Add(SetupLabel(car, label)).Text();
     view.rows[kResetRow] = "Reset Times";

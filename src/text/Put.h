@@ -4,11 +4,10 @@
 // whose length their pieces bound, with them directly; TextBuilder checks
 // room, piece by piece, for texts of any length.
 //
-// A name is a text that lies at the start of a zero-padded slot whose size
-// is a multiple of 16 bytes, as every name of the catalogue does
-// (catalogue/Catalogue.h): it is copied four bytes at a time up to the
-// piece that ends it, which reads no byte outside its slot and needs room
-// for the whole slot (little-endian, as every target is).
+// A name is a text in a slot of its own (Name below), as every name of the
+// catalogue is (catalogue/Catalogue.h): the slot is copied whole and its
+// last byte says where the text ends, so that a name costs the same few
+// moves whatever its length, with no search for its end.
 #pragma once
 
 #include <stddef.h>
@@ -23,17 +22,29 @@ inline char* PutLiteral(char* out, const char (&text)[N]) {
     return out + N - 1;
 }
 
-// A name (above): room for its whole slot.
-__attribute__((always_inline)) inline char* PutName(char* out, const char* name) {
-    for (;; out += 4, name += 4) {
-        uint32_t word;
-        memcpy(&word, name, 4);
-        memcpy(out, &word, 4);
-        // A zero byte's high bit, set in the lowest place that holds one (a
-        // higher place may be set falsely, never a lower one).
-        const uint32_t zeros = (word - 0x01010101u) & ~word & 0x80808080u;
-        if (zeros) return out + __builtin_ctz(zeros) / 8;
+constexpr size_t kNameSlot = 16;
+
+// A name's slot of `Slot` bytes: the text, zeros, and in the last byte the
+// number of bytes between the text's terminator and that byte (0 when the
+// text fills the slot, the last byte then being its terminator). The text
+// reads as any terminated text. Made at compile time from a literal that
+// fits.
+template <size_t Slot = kNameSlot>
+struct Name {
+    char text[Slot] = {};
+    template <size_t N>
+    constexpr Name(const char (&name)[N]) {  // implicit: a table of names reads as its literals
+        static_assert(N <= Slot, "a name fits its slot");
+        for (size_t i = 0; i + 1 < N; ++i) text[i] = name[i];
+        text[Slot - 1] = static_cast<char>(Slot - N);
     }
+};
+
+// The text of a Name<Slot> (above): room for its whole slot.
+template <size_t Slot = kNameSlot>
+__attribute__((always_inline)) inline char* PutName(char* out, const char* name) {
+    memcpy(out, name, Slot);
+    return out + (Slot - 1) - static_cast<unsigned char>(name[Slot - 1]);
 }
 
 namespace put {

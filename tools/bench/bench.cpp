@@ -5,9 +5,11 @@
 //   bench.exe --records [Tollvane.dll]
 //                                the menu frame against the number of
 //                                personal-best records, the rally's last
-//   bench.exe --loop menu|results COUNT [Tollvane.dll]
-//                                COUNT steady frames of one page and
-//                                nothing else: a run for a profiler
+//   bench.exe --loop menu|results|recorded COUNT [Tollvane.dll]
+//                                COUNT steady frames of one page, or COUNT
+//                                results recorded each with the menu frame
+//                                after it, and nothing else: a run for a
+//                                profiler
 // The DLL is loaded and driven through its export and slots, as the game
 // drives it.
 // The floor is the same sequence of game calls as a frame makes, with the
@@ -219,8 +221,22 @@ int Loop(const char* page, long count, const char* dll) {
     PluginInterface* plugin = g_create(&CountingGame());
     if (!plugin) return 1;
     Prepare(*plugin);
-    const bool menu = std::strcmp(page, "menu") == 0;
-    for (long i = 0; i < count; ++i) menu ? plugin->DrawMenuPage() : plugin->DrawResultsPage();
+    if (std::strcmp(page, "recorded") == 0) {
+        // As the frame "menu page, result recorded" measures it: seven
+        // results in turn, then the rally reset.
+        for (long i = 0; i < count; ++i) {
+            if (i % 7 == 0) {
+                MoveTo(*plugin, 5);  // "Reset Times"
+                Select(*plugin);
+                MoveBack(*plugin, 5);
+            }
+            plugin->RecordStageResult(30.0f, 61.0f, 90.0f + static_cast<float>(i % 7), 0);
+            plugin->DrawMenuPage();
+        }
+    } else {
+        const bool menu = std::strcmp(page, "menu") == 0;
+        for (long i = 0; i < count; ++i) menu ? plugin->DrawMenuPage() : plugin->DrawResultsPage();
+    }
     Destroy(plugin);
     return 0;
 }
@@ -289,8 +305,8 @@ int Run(const char* dll) {
     volatile float seconds = 95.125f;
     volatile int number = 3;
     volatile char sink = 0;
-    static const char kTitle[kNameSlot] = "Britain 3";  // a name in its slot, as the catalogue's
-    const char* volatile title = kTitle;
+    static constexpr Name<> kTitle = "Britain 3";  // a name in its slot, as the catalogue's
+    const char* volatile title = kTitle.text;
     const double compose = NanosecondsPer(200000, [&] {
         PutName(PutLiteral(PutNumber(text, static_cast<unsigned>(number)), ") "), title);
         sink = text[0];
