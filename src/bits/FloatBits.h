@@ -192,28 +192,41 @@ namespace detail {
 bool SplitFarTime(uint32_t a, TimeFields& fields);
 }  // namespace detail
 
-__attribute__((always_inline)) inline bool SplitTime(uint32_t a, TimeFields& fields) {
-    // |a| = mantissa * 2^-shift, the mantissa with its implicit bit. Inline
-    // from 2^-8 s to 2^22 s (a shift of 31 to 1); out of line below (only
-    // milliseconds) and above (where 2^32 milliseconds begin, at
-    // 4294967.296 s, and infinity).
-    const uint32_t biased = a >> 23;
-    if (biased - 119u >= 30u) return detail::SplitFarTime(a, fields);
-    const unsigned shift = 150 - biased;
+// Where the fields come inline (SplitNearTime): from 2^-8 s to 2^12 s, so
+// below 100 minutes. Below, only milliseconds; above, up to where 2^32
+// milliseconds begin (4294967.296 s) and infinity: out of line.
+inline bool IsNearTime(uint32_t a) { return (a >> 23) - 119u < 20u; }
+
+// The high word of a * b.
+inline uint32_t HighWord(uint32_t a, uint32_t b) {
+    return static_cast<uint32_t>((static_cast<uint64_t>(a) * b) >> 32);
+}
+
+// The fields of a magnitude where IsNearTime holds, in registers, the
+// milliseconds as the fraction of the second in 32 bits after the point:
+// the field is the high word of its product with 1000, and the digits come
+// from it one product at a time (text/FormatTime.h).
+struct NearTime {
+    uint32_t whole;
+    uint32_t minutes;
+    uint32_t fraction;
+};
+
+__attribute__((always_inline)) inline NearTime SplitNearTime(uint32_t a) {
+    // |a| = mantissa * 2^-shift, the mantissa with its implicit bit, the
+    // shift from 31 to 12; the whole seconds shifted out of the fraction.
+    const unsigned shift = 150 - (a >> 23);
     const uint32_t mantissa = (a & 0x7FFFFFu) | 0x800000u;
-    const uint32_t whole = mantissa >> shift;
-    // The fraction's product with 1000, truncated by the shift: what the
-    // whole product with 1000 leaves over the whole seconds' thousands. In
-    // 32 bits: beyond a shift of 22, from the fraction's bits above its last
-    // 9 and, truncated by 9 first, the product of those 9.
-    const uint32_t fraction = mantissa - (whole << shift);
-    fields.field = shift <= 22 ? (fraction * 1000u) >> shift
-                               : ((fraction >> 9) * 1000u + (((fraction & 511u) * 1000u) >> 9)) >> (shift - 9);
     // The product with the minutes factor 0x3C888889, which is 0x888889 *
-    // 2^-29, exact in 64 bits (below 2^48), truncated by its shift.
-    const uint64_t product = static_cast<uint64_t>(mantissa) * 0x888889u;
-    fields.minutes = static_cast<uint32_t>(product >> 30) >> (shift - 1);
-    fields.whole = whole;
+    // 2^-29, exact in 64 bits (below 2^48), truncated by 29 + shift, at
+    // least 41 bits: from its high word.
+    return {mantissa >> shift, HighWord(mantissa, 0x888889u) >> (shift - 3), mantissa << (32 - shift)};
+}
+
+inline bool SplitTime(uint32_t a, TimeFields& fields) {
+    if (!IsNearTime(a)) return detail::SplitFarTime(a, fields);
+    const NearTime t = SplitNearTime(a);
+    fields = {t.whole, t.minutes, HighWord(t.fraction, 1000)};
     return true;
 }
 

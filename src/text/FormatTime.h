@@ -8,8 +8,9 @@
 // and give the sign text followed by "**:**.***".
 // The fields come from the float's bits (bits/FloatBits.h): the exact
 // products, truncated, whatever state the processor is in.
-// Inline: a menu frame makes sixteen of them. PutSeconds writes the same
-// fields as a number of seconds, for spreadsheets.
+// Inline from 2^-8 s to 2^12 s, where every time of a rally lies: a menu
+// frame makes sixteen of them; out of line elsewhere. PutSeconds writes the
+// same fields as a number of seconds, for spreadsheets.
 #pragma once
 
 #include <stdint.h>
@@ -46,6 +47,11 @@ inline char* PutField(char* out, uint32_t field) {
     return out + 3;
 }
 
+// The fields of a magnitude where fbits::IsNearTime fails, or "**:**.***"
+// where it has none: out of line, so that the inline fields stay in
+// registers.
+char* PutFarTime(char* out, uint32_t magnitude);
+
 }  // namespace timetext
 
 // The time text of the float whose bits are `bits`, written at `out` (room
@@ -58,13 +64,21 @@ __attribute__((always_inline)) inline char* PutTimeBits(char* out, uint32_t bits
     const bool negative = bits >> 31;
     *out = negative ? '-' : '+';
     out += negative | showSign;
-    fbits::TimeFields f;
-    if (!fbits::SplitTime(bits & ~fbits::kF32Sign, f)) return PutLiteral(out, "**:**.***");
-    out = f.minutes < 100 ? PutPair(out, f.minutes) : PutNumber(out, f.minutes);
+    const uint32_t magnitude = bits & ~fbits::kF32Sign;
+    if (!fbits::IsNearTime(magnitude)) return PutFarTime(out, magnitude);
+    const fbits::NearTime t = fbits::SplitNearTime(magnitude);
+    out = PutPair(out, t.minutes);  // below 100
     out[0] = ':';
-    PutPair(out + 1, f.whole - 60 * f.minutes);
+    PutPair(out + 1, t.whole - 60 * t.minutes);
     out[3] = '.';
-    return PutField(out + 4, f.field);
+    // The milliseconds' digits: the tenths are the high word of the
+    // fraction's product with 10, the hundredths and thousandths that of
+    // the rest's with 100.
+    const uint64_t tenths = static_cast<uint64_t>(t.fraction) * 10u;
+    out[4] = static_cast<char>('0' + static_cast<uint32_t>(tenths >> 32));
+    PutPair(out + 5, fbits::HighWord(static_cast<uint32_t>(tenths), 100));
+    out[7] = '\0';
+    return out + 7;
 }
 // The same for a float.
 __attribute__((always_inline)) inline char* PutTime(char* out, float seconds, bool showSign) {
