@@ -170,6 +170,49 @@ __attribute__((always_inline)) inline uint32_t AddToFloat(uint32_t sum, const Di
     return detail::AddAnyDifference(sum, d);
 }
 
+// The pages' running sum of differences, from +0: each difference added to
+// the float sum as AddToFloat adds it, the sum rounded to a float after
+// each. While every partial sum is a float exactly, every rounding changes
+// nothing, and the sum is kept exact instead: below 2^24 at the finer
+// scale of its differences, a float at any scale a time has (as a rally's
+// sums are). Past that it is the float, and AddToFloat goes on from there.
+class RunningSum {
+public:
+    __attribute__((always_inline)) void Add(const Difference& d) {
+        if (d.scale && (scale_ || rounded_ == 0)) {
+            int32_t s = scale_ ? exact_ : 0, x = d.exact;
+            int32_t scale = scale_ ? scale_ : d.scale;
+            const int gap = scale - d.scale;
+            if (gap > 0 && gap <= 7) {  // |s| < 2^24: in 31 bits
+                s = static_cast<int32_t>(static_cast<uint32_t>(s) << gap);
+                scale = d.scale;
+            } else if (gap < 0 && gap >= -7) {
+                x = static_cast<int32_t>(static_cast<uint32_t>(x) << -gap);
+                if ((x >> -gap) != d.exact) scale = 0;  // too wide
+            } else if (gap) {
+                scale = 0;
+            }
+            int32_t sum;
+            if (scale && !__builtin_add_overflow(s, x, &sum) && static_cast<uint32_t>(sum) + 0xFFFFFFu < 0x1FFFFFFu) {
+                exact_ = sum;
+                scale_ = scale;
+                return;
+            }
+        }
+        rounded_ = AddToFloat(Total(), d);
+        scale_ = 0;
+    }
+    // The float sum's bits.
+    __attribute__((always_inline)) uint32_t Total() const {
+        return scale_ ? Narrow(Difference{exact_, scale_, 0}) : rounded_;
+    }
+
+private:
+    int32_t exact_ = 0;  // the sum is exact_ * 2^(scale_ - 150) while scale_ is not 0
+    int32_t scale_ = 0;
+    uint32_t rounded_ = 0;  // else the float's bits: +0 at first
+};
+
 // A whole number below 2^24 as a float, exactly: the pages' positions.
 __attribute__((always_inline)) inline uint32_t FromWhole(uint32_t value) {
     if (value == 0) return 0;

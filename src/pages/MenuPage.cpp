@@ -31,7 +31,7 @@ const char* Labelled(char (&text)[kRowTextSize], const char (&label)[N], const c
 
 // One row of the stage table; adds the stage's difference to `sum`. True
 // when the stage was not finished.
-bool PrepareStage(const TrainingState& state, const StageEntry& stage, int index, uint32_t& sum,
+bool PrepareStage(const TrainingState& state, const StageEntry& stage, int index, fbits::RunningSum& sum,
                   MenuView::Stage& view) {
     char* out = view.texts[0];
     out = PutNumber(out, static_cast<unsigned>(index + 1));
@@ -55,7 +55,7 @@ bool PrepareStage(const TrainingState& state, const StageEntry& stage, int index
     view.third = MenuView::Stage::kBest;
     if (timed) {
         const fbits::Difference difference = fbits::Differ(fbits::Of(stage.stageTime), third);
-        sum = fbits::AddToFloat(sum, difference);
+        sum.Add(difference);
         view.third = fbits::Above0(difference) ? MenuView::Stage::kSlower : MenuView::Stage::kNotSlower;
         third = fbits::Narrow(difference);
     }
@@ -83,11 +83,12 @@ void PrepareMenuView(TrainingState& state, MenuView& view) {
     view.rows[kSetupRow] = TextBuilder(texts[1 + kSetupRow]).Add("Setup: ").Add(SetupLabel(car, label)).Text();
     view.rows[kResetRow] = "Reset Times";
     view.rows[kLeaveRow] = Labelled(texts[1 + kLeaveRow], "Leave ", rally.country);
-    uint32_t sum = 0;  // +0, a float's bits
+    fbits::RunningSum sum;
     bool dnf = false;
     view.stageCount = TableStages(rally);
     for (int j = 0; j < view.stageCount; ++j) dnf |= PrepareStage(state, rally.stages[j], j, sum, view.stages[j]);
     view.total = dnf ? "DNF" : FormatTime(view.totalText, rally.totalTime, false);
-    view.sumSlower = fbits::Above0(sum);
-    PutTimeBits(view.sum, sum, true);
+    const uint32_t total = sum.Total();
+    view.sumSlower = fbits::Above0(total);
+    PutTimeBits(view.sum, total, true);
 }

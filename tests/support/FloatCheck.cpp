@@ -92,6 +92,16 @@ void Pair(Tally& tally, uint32_t a, uint32_t b) {
     const double near = static_cast<double>(y) - static_cast<double>(FloatOfBits(c));
     Same32(tally, "AddToFloat", a, (static_cast<uint64_t>(b) << 32) | c,
            BitsOf(static_cast<float>(static_cast<double>(x) + near)), fbits::AddToFloat(a, fbits::Differ(b, c)));
+    // The running sum of four such differences, after each.
+    fbits::RunningSum running;
+    float sum = 0.0f;
+    const uint32_t pairs[4][2] = {{b, c}, {a, c}, {c, b}, {a, b}};
+    for (const auto& pair : pairs) {
+        running.Add(fbits::Differ(pair[0], pair[1]));
+        sum = static_cast<float>(static_cast<double>(sum) +
+                                 (static_cast<double>(FloatOfBits(pair[0])) - static_cast<double>(FloatOfBits(pair[1]))));
+        Same32(tally, "RunningSum", pair[0], pair[1], BitsOf(sum), running.Total());
+    }
     const uint64_t d = BitsOf(static_cast<double>(y) - static_cast<double>(x) * 0.75);
     Same32(tally, "AddToFloat (double)", a, d, BitsOf(static_cast<float>(static_cast<double>(x) + DoubleOfBits(d))),
            fbits::AddToFloat(a, fbits::Difference{0, 0, d}));
