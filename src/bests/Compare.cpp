@@ -1,4 +1,3 @@
-#include "Analysis.h"
 #include "bits/FloatBits.h"
 #include "Report.h"
 
@@ -20,20 +19,17 @@ void AddTime(Line& line, bool has, float seconds) {
         line.Right("", kTimeColumn);
 }
 
-// Both times and their difference, first minus second, where both are times.
-void AddBoth(Line& line, bool hasFirst, float first, bool hasSecond, float second) {
+// Both times and their difference, first minus second, where both count.
+void AddBoth(Line& line, bool hasFirst, float first, bool hasSecond, float second, bool both) {
     AddTime(line, hasFirst, first);
     AddTime(line, hasSecond, second);
-    if (hasFirst && hasSecond && IsTime(first) && IsTime(second))
-        line.Difference(fbits::Differ(fbits::Of(first), fbits::Of(second)), kTimeColumn);
+    if (both) line.Difference(fbits::Differ(fbits::Of(first), fbits::Of(second)), kTimeColumn);
 }
 
-void Count(Tally& tally, const BestResult* first, const BestResult* second) {
-    const bool a = first && IsTime(first->stageTime);
-    const bool b = second && IsTime(second->stageTime);
-    if (a != b) ++tally.oneOnly;
-    if (!a || !b) return;
-    const fbits::Difference difference = fbits::Differ(fbits::Of(first->stageTime), fbits::Of(second->stageTime));
+void Count(Tally& tally, const RallyBests& a, const RallyBests& b, int j) {
+    if (a.timed[j] != b.timed[j]) ++tally.oneOnly;
+    if (!a.timed[j] || !b.timed[j]) return;
+    const fbits::Difference difference = fbits::Differ(fbits::Of(a.best[j]->stageTime), fbits::Of(b.best[j]->stageTime));
     if (fbits::Below0(difference))
         ++tally.faster;
     else if (fbits::Above0(difference))
@@ -46,10 +42,10 @@ const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
 
 }  // namespace
 
-int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile& second) {
+int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
     WriteTitle(out, "stage times in two personal-best files");
     const size_t at = kStageColumn + kHeadingIndent;
-    const char* paths[2] = {first.path.Get(), second.path.Get()};
+    const char* paths[2] = {first.file->path.Get(), second.file->path.Get()};
     if (at + Columns(paths[0]) <= kLineWidth && at + kTimeColumn + Columns(paths[1]) <= kLineWidth) {
         Line(out).Right("", at).Add(paths[0]).Write();
         Line(out).Left("", at).Left("|", kTimeColumn).Add(paths[1]).Write();
@@ -64,9 +60,10 @@ int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& 
             .Write();
     }
     Tally tally;
-    for (const RallyEntry& rally : rallies) {
-        const RallyBests a = BestsOf(first, rally);
-        const RallyBests b = BestsOf(second, rally);
+    for (int i = 0; i < first.rallies.Count() && i < second.rallies.Count(); ++i) {
+        const RallyBests& a = first.rallies[i];
+        const RallyBests& b = second.rallies[i];
+        const RallyEntry& rally = *a.rally;
         if (a.withBest == 0 && b.withBest == 0) continue;
         Line(out).Write();
         Line(out).Add("Rally ").Add(rally.country).Write();
@@ -75,14 +72,14 @@ int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& 
             Line row(out);
             AddStageLabel(row, j + 1, rally.stages[j].title).PadTo(kStageColumn);
             AddBoth(row, a.best[j] != nullptr, a.best[j] ? a.best[j]->stageTime : 0.0f, b.best[j] != nullptr,
-                    b.best[j] ? b.best[j]->stageTime : 0.0f);
+                    b.best[j] ? b.best[j]->stageTime : 0.0f, a.timed[j] && b.timed[j]);
             row.Write();
-            Count(tally, a.best[j], b.best[j]);
+            Count(tally, a, b, j);
         }
         if (a.summed || b.summed) {
             Line sums(out);
             sums.Left("  Sum of the stage bests", kStageColumn);
-            AddBoth(sums, a.summed, a.sum, b.summed, b.sum);
+            AddBoth(sums, a.summed, a.sum, b.summed, b.sum, a.sumTimed && b.sumTimed);
             sums.Write();
         }
     }
@@ -92,7 +89,7 @@ int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& 
     if (both == 0) {
         closing.Add("No stage has a time in both files; ");
     } else {
-        closing.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Add(first.path.Get())
+        closing.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Add(paths[0])
             .Add(" is faster on ").Add(tally.faster).Add(", slower on ").Add(tally.slower).Add(" and equal on ")
             .Add(tally.equal).Add("; ");
     }

@@ -1,4 +1,3 @@
-#include "Analysis.h"
 #include "bits/FloatBits.h"
 #include "Report.h"
 #include "text/FormatTime.h"
@@ -30,17 +29,22 @@ void AddNumber(Line& line, long long value) {
 
 // A time in seconds, or an empty field where the pages show no time or the
 // time has a fault (the problems say which): a number or nothing.
-void AddSeconds(Line& line, float seconds) {
+void AddSeconds(Line& line, float seconds, TimeFault fault) {
     char text[kMinTimeBuffer] = "";
-    if (FaultOf(seconds) == TimeFault::kNone) PutSeconds(text, seconds);
+    if (fault == TimeFault::kNone) PutSeconds(text, seconds);
     AddField(line, text);
 }
 
-// The three times of a record, or three empty fields without one.
-void AddRecord(Line& line, const BestResult* best) {
-    AddSeconds(line, best ? best->split1 : 0.0f);
-    AddSeconds(line, best ? best->split2 : 0.0f);
-    AddSeconds(line, best ? best->stageTime : 0.0f);
+// The three times of stage `j`'s record, or three empty fields without one.
+void AddRecord(Line& line, const RallyBests& bests, int j) {
+    const BestResult* best = bests.best[j];
+    if (!best) {
+        for (int k = 0; k < 3; ++k) AddField(line, "");
+        return;
+    }
+    AddSeconds(line, best->split1, bests.faults[j][0]);
+    AddSeconds(line, best->split2, bests.faults[j][1]);
+    AddSeconds(line, best->stageTime, bests.faults[j][2]);
 }
 
 // Each time's heading, after the file's path where there are two files
@@ -54,7 +58,7 @@ void AddHeading(Line& line, const char* path) {
 
 }  // namespace
 
-int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile* second) {
+int WriteCsv(Out& out, const Analysis& first, const Analysis* second) {
     // UTF-8, with the byte-order mark a spreadsheet needs to read it so
     // (names of folders in any language); not on a console, which shows it.
     if (!out.colours) out.system.Write("\xEF\xBB\xBF", false);
@@ -63,31 +67,30 @@ int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, 
     AddField(heading, "stage");
     AddField(heading, "title");
     AddField(heading, "stage id");
-    AddHeading(heading, second ? first.path.Get() : nullptr);
+    AddHeading(heading, second ? first.file->path.Get() : nullptr);
     if (second) {
-        AddHeading(heading, second->path.Get());
+        AddHeading(heading, second->file->path.Get());
         AddField(heading, "stage time difference");
     }
     heading.Write();
-    for (const RallyEntry& rally : rallies) {
-        const RallyBests a = BestsOf(first, rally);
-        const RallyBests b = second ? BestsOf(*second, rally) : RallyBests{};
+    for (int i = 0; i < first.rallies.Count(); ++i) {
+        const RallyBests& a = first.rallies[i];
+        const RallyBests* b = second && i < second->rallies.Count() ? &second->rallies[i] : nullptr;
+        const RallyEntry& rally = *a.rally;
         for (int j = 0; j < a.stageCount; ++j) {
-            const BestResult* mine = a.best[j];
-            const BestResult* other = second ? b.best[j] : nullptr;
-            if (!mine && !other) continue;
+            if (!a.best[j] && !(b && b->best[j])) continue;
             Line row(out);
             AddField(row, rally.country, true);
             AddNumber(row, j + 1);
             AddField(row, rally.stages[j].title);
             AddNumber(row, rally.stages[j].stageId);
-            AddRecord(row, mine);
-            if (second) {
-                AddRecord(row, other);
-                if (mine && other && IsTime(mine->stageTime) && IsTime(other->stageTime)) {
+            AddRecord(row, a, j);
+            if (b) {
+                AddRecord(row, *b, j);
+                if (a.timed[j] && b->timed[j]) {
                     float difference;
-                    fbits::Store(difference, fbits::Narrow(fbits::Differ(fbits::Of(mine->stageTime),
-                                                                         fbits::Of(other->stageTime))));
+                    fbits::Store(difference, fbits::Narrow(fbits::Differ(fbits::Of(a.best[j]->stageTime),
+                                                                         fbits::Of(b->best[j]->stageTime))));
                     // Of two times, each below 2^32 ms: a number, negative too.
                     char text[kMinTimeBuffer] = "0.000";
                     if (!fbits::IsZero(fbits::Of(difference))) PutSeconds(text, difference);

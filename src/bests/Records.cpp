@@ -1,4 +1,3 @@
-#include "Analysis.h"
 #include "Report.h"
 
 namespace {
@@ -7,9 +6,9 @@ const char* Plural(long long count) { return count == 1 ? "" : "s"; }
 
 }  // namespace
 
-int WriteRecords(Out& out, const BestsFile& file) {
-    const List<BestResult>& records = file.records;
-    WriteTitle(out, "personal bests in", file.path.Get());
+int WriteRecords(Out& out, const Analysis& file) {
+    const List<BestResult>& records = file.file->records;
+    WriteTitle(out, "personal bests in", file.file->path.Get());
     Line(out).Right("record", 6).Add("  ").Right("stage", 6).Add("  ").Left("name", 14).Add(" ")
         .Right("check point 1", 13).Add(" ").Right("check point 2", 13).Add(" ").Right("stage time", 13).Write();
     for (int i = 0; i < records.Count(); ++i) {
@@ -20,21 +19,22 @@ int WriteRecords(Out& out, const BestsFile& file) {
     }
     Line(out).Add(records.Count()).Add(" record").Add(Plural(records.Count())).Write();
 
-    const EndingFacts ending = EndingOf(file);
-    if (ending.ending == Ending::kNoEndMark) Line(out).Add("note: the file ends without an end record").Write();
-    return ForEachProblem(file, [&](const Problem& p) {
+    if (file.ending == Ending::kNoEndMark) Line(out).Add("note: the file ends without an end record").Write();
+    const int64_t bytes = file.endingBytes;
+    for (const Problem& p : file.problems) {
         Line line(out);
         line.Add("problem: ");
         if (p.kind == Problem::kEnding) {
-            if (ending.ending == Ending::kReadFailed)
+            if (file.ending == Ending::kReadFailed)
                 line.Add("reading failed after record ").Add(records.Count()).Add("; the pages use the records before it");
-            else if (ending.ending == Ending::kAfterEnd)
-                line.Add(ending.bytes).Add(" byte").Add(Plural(ending.bytes)).Add(" after the end record are never read");
-            else if (ending.ending == Ending::kPartial)
-                line.Add("the file ends in a partial record of ").Add(ending.bytes).Add(" bytes, which is dropped");
+            else if (file.ending == Ending::kAfterEnd)
+                line.Add(bytes).Add(" byte").Add(Plural(bytes)).Add(" after the end record are never read");
+            else if (file.ending == Ending::kPartial)
+                line.Add("the file ends in a partial record of ").Add(bytes).Add(" bytes, which is dropped");
             else
                 line.Add("the file is shorter than its ").Add(kResultsHeaderSize).Add("-byte header");
-            return line.Write();
+            line.Write();
+            continue;
         }
         const BestResult& r = records[p.record];
         switch (p.kind) {
@@ -52,6 +52,6 @@ int WriteRecords(Out& out, const BestsFile& file) {
             break;
         }
         line.Write();
-    });
-
+    }
+    return file.problems.Count();
 }

@@ -80,7 +80,7 @@ void StageRow(Out& out, int number, const char* title, const BestResult* best) {
 }
 
 // The sum line of a rally: its sum, or the stages that stop it.
-void SumLine(Out& out, const RallyEntry& rally, const RallyBests& bests) {
+void SumLine(Out& out, const RallyBests& bests) {
     if (bests.summed) {
         Line(out).Left("  Sum of the stage bests", kStageColumn + 2 * kTimeColumn).Time(bests.sum, kTimeColumn).Write();
         return;
@@ -89,16 +89,16 @@ void SumLine(Out& out, const RallyEntry& rally, const RallyBests& bests) {
     const char* missing[kMaxStages];
     int count = 0;
     for (int j = 0; j < bests.stageCount; ++j)
-        if (!(bests.best[j] && IsTime(bests.best[j]->stageTime))) missing[count++] = rally.stages[j].title;
+        if (!bests.timed[j]) missing[count++] = bests.rally->stages[j].title;
     Line names(out);
     AddList(names.Add("    "), missing, count);
     names.Write();
     // A stage whose record has a stage time with a fault: why it is left out.
     for (int j = 0; j < bests.stageCount; ++j) {
-        const TimeFault fault = bests.best[j] ? FaultOf(bests.best[j]->stageTime) : TimeFault::kNone;
+        const TimeFault fault = bests.best[j] ? bests.faults[j][2] : TimeFault::kNone;
         if (fault == TimeFault::kNone) continue;
         Line why(out);
-        why.Add("    (").Add(rally.stages[j].title).Add(": its stage time ").Add(FaultText(fault)).Add(")");
+        why.Add("    (").Add(bests.rally->stages[j].title).Add(": its stage time ").Add(FaultText(fault)).Add(")");
         why.Write();
     }
 }
@@ -116,31 +116,32 @@ void WriteTitle(Out& out, const char* what, const char* path) {
 
 Line& AddStageLabel(Line& line, int number, const char* title) { return line.Add("  ").Add(number).Add(") ").Add(title); }
 
-int WriteProblems(Out& out, const BestsFile& file, bool error) {
-    const List<BestResult>& records = file.records;
-    Problems problems(out, file.path.Get(), error);
-    ForEachProblem(file, [&](const Problem& p) {
-        if (!problems.Next()) return;
+int WriteProblems(Out& out, const Analysis& file, bool error) {
+    const List<BestResult>& records = file.file->records;
+    Problems problems(out, file.file->path.Get(), error);
+    for (const Problem& p : file.problems) {
+        if (!problems.Next()) continue;
         Line line(out);
         line.Add("  - ");
         char shown[kMinTimeBuffer];
         if (p.kind == Problem::kEnding) {
-            const EndingFacts ending = EndingOf(file);
-            if (ending.ending == Ending::kReadFailed && records.Empty())
+            const int64_t bytes = file.endingBytes;
+            if (file.ending == Ending::kReadFailed && records.Empty())
                 line.Add("Reading the file failed at its start; the plug-in shows no personal bests from it.");
-            else if (ending.ending == Ending::kReadFailed)
+            else if (file.ending == Ending::kReadFailed)
                 line.Add("Reading the file failed after its record ").Add(records.Count())
                     .Add("; the plug-in shows the personal bests before that.");
-            else if (ending.ending == Ending::kAfterEnd)
-                line.Add("The file goes on for ").Add(ending.bytes).Add(ending.bytes == 1 ? " byte" : " bytes")
+            else if (file.ending == Ending::kAfterEnd)
+                line.Add("The file goes on for ").Add(bytes).Add(bytes == 1 ? " byte" : " bytes")
                     .Add(" after the game's end mark; the plug-in never reads them.");
-            else if (ending.ending == Ending::kPartial)
-                line.Add("The file ends in the middle of a record (").Add(ending.bytes).Add(" of its ")
+            else if (file.ending == Ending::kPartial)
+                line.Add("The file ends in the middle of a record (").Add(bytes).Add(" of its ")
                     .Add(static_cast<long long>(sizeof(BestResult))).Add(" bytes); the plug-in leaves that record out.");
             else
-                line.Add("The file is too short to be the game's results file (").Add(ending.bytes)
-                    .Add(ending.bytes == 1 ? " byte" : " bytes").Add("); the plug-in shows no personal bests from it.");
-            return problems.Write(line);
+                line.Add("The file is too short to be the game's results file (").Add(bytes)
+                    .Add(bytes == 1 ? " byte" : " bytes").Add("); the plug-in shows no personal bests from it.");
+            problems.Write(line);
+            continue;
         }
         const BestResult& r = records[p.record];
         const char* title = StageTitle(r.stageId);
@@ -167,16 +168,16 @@ int WriteProblems(Out& out, const BestsFile& file, bool error) {
         }
         }
         problems.Write(line);
-    });
+    }
     return problems.Count();
 }
 
-int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file) {
-    WriteTitle(out, "personal bests in", file.path.Get());
+int WriteReport(Out& out, const Analysis& file) {
+    WriteTitle(out, "personal bests in", file.file->path.Get());
     const char* without[16];
     int withoutCount = 0;
-    for (const RallyEntry& rally : rallies) {
-        const RallyBests bests = BestsOf(file, rally);
+    for (const RallyBests& bests : file.rallies) {
+        const RallyEntry& rally = *bests.rally;
         if (bests.withBest == 0) {
             if (withoutCount < 16) without[withoutCount++] = rally.country;
             continue;
@@ -184,12 +185,12 @@ int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file
         Line(out).Write();
         Heading(out, "Rally ", rally.country);
         for (int j = 0; j < bests.stageCount; ++j) StageRow(out, j + 1, rally.stages[j].title, bests.best[j]);
-        SumLine(out, rally, bests);
+        SumLine(out, bests);
     }
     if (withoutCount > 0) {
         Line(out).Write();
         Line line(out);
-        if (withoutCount == rallies.Count()) {
+        if (withoutCount == file.rallies.Count()) {
             line.Add("No personal best in any rally yet.");
         } else {
             AddList(line.Add("No personal best yet in "), without, withoutCount);
@@ -199,8 +200,7 @@ int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file
     }
     // Records of stages the plug-in does not know, in file order.
     bool headed = false;
-    for (int i = 0; i < file.records.Count(); ++i) {
-        const BestResult& r = file.records[i];
+    for (const BestResult& r : file.file->records) {
         if (StageTitle(r.stageId)) continue;
         if (!headed) {
             Line(out).Write();

@@ -1,5 +1,6 @@
-// What tollvane-bests writes of the files it has read. Each writer gives the
-// number of problems it found in its files (the exit status is 1 with any).
+// What tollvane-bests writes of the files it has read and analysed
+// (Analysis.h). Each writer gives the number of problems found in its
+// files (the exit status is 1 with any).
 //   WriteRecords     the file record by record in file order, in the words
 //                    of its readers' code: for bug reports (--records)
 //   WriteReport      the player's report: rally by rally in the plug-in's
@@ -13,7 +14,7 @@
 //                    standard error
 #pragma once
 
-#include "BestsFile.h"
+#include "Analysis.h"
 #include "Line.h"
 #include "catalogue/Catalogue.h"
 
@@ -31,12 +32,13 @@ Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, 
 // "  N) TITLE": a stage's label in a table.
 Line& AddStageLabel(Line& line, int number, const char* title);
 
-int WriteRecords(Out& out, const BestsFile& file);
-int WriteReport(Out& out, const List<RallyEntry>& rallies, const BestsFile& file);
-int WriteComparison(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile& second);
+int WriteRecords(Out& out, const Analysis& file);
+int WriteReport(Out& out, const Analysis& file);
+int WriteComparison(Out& out, const Analysis& first, const Analysis& second);
 // One file, or two (`second` not null).
-int WriteCsv(Out& out, const List<RallyEntry>& rallies, const BestsFile& first, const BestsFile* second);
+int WriteCsv(Out& out, const Analysis& first, const Analysis* second);
 
-// The problems of `file` in the player's words, each a line "  - ..." after
-// a heading that names the file, or nothing without any; gives their number.
-int WriteProblems(Out& out, const BestsFile& file, bool error);
+// The problems of a file in the player's words, each a line "  - ..."
+// after a heading that names the file, or nothing without any; gives their
+// number.
+int WriteProblems(Out& out, const Analysis& file, bool error);

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "Analysis.h"
-#include "BestsFile.h"
 #include "Report.h"
 #include "version/Version.h"
 
@@ -140,7 +138,13 @@ int Run(int argc, char** argv, System& system, bool colours) {
         return 0;
     }
     Out out{system, colours, {}};
+    List<RallyEntry> rallies;
+    if (!BuildRallyCatalogue(rallies)) {
+        Say(system, "out of memory");
+        return 2;
+    }
     BestsFile files[2];
+    Analysis analyses[2];
     const int count = line.pathCount > 0 ? line.pathCount : 1;
     for (int i = 0; i < count; ++i) {
         Found found;
@@ -149,31 +153,24 @@ int Run(int argc, char** argv, System& system, bool colours) {
             SayWhyNot(system, found, files[i], line.paths[i]);
             return 2;
         }
-        if (found.noMemory) {
+        if (found.noMemory || !Analyse(files[i], rallies, analyses[i])) {
             WritePathLine(out, true, "tollvane-bests: out of memory reading", files[i].path.Get());
             return 2;
         }
-        if (!line.records && NotABestsFile(files[i])) {
+        if (!line.records && analyses[i].notABestsFile) {
             WritePathLine(out, true, "tollvane-bests:", files[i].path.Get(), " does not look like a personal-best file");
             return 2;
         }
     }
     int problems = 0;
-    if (line.records) {
-        for (int i = 0; i < count; ++i) problems += WriteRecords(out, files[i]);
-        return problems > 0 ? 1 : 0;
-    }
-    List<RallyEntry> rallies;
-    if (!BuildRallyCatalogue(rallies)) {
-        Say(system, "out of memory");
-        return 2;
-    }
-    if (line.csv)
-        problems = WriteCsv(out, rallies, files[0], count == 2 ? &files[1] : nullptr);
+    if (line.records)
+        for (int i = 0; i < count; ++i) problems += WriteRecords(out, analyses[i]);
+    else if (line.csv)
+        problems = WriteCsv(out, analyses[0], count == 2 ? &analyses[1] : nullptr);
     else if (count == 2)
-        problems = WriteComparison(out, rallies, files[0], files[1]);
+        problems = WriteComparison(out, analyses[0], analyses[1]);
     else
-        problems = WriteReport(out, rallies, files[0]);
+        problems = WriteReport(out, analyses[0]);
     return problems > 0 ? 1 : 0;
 }
 

@@ -75,7 +75,11 @@ TEST(Bests, SumOfBestsNeedsEveryStage) {
     int at = 0;
     while (at < rallies.Count() && rallies[at].stages[0].stageId != 10) ++at;
     ASSERT_LT(at, rallies.Count());
-    const RallyEntry& finland = rallies[at];  // stages 10 to 15
+    // Finland's bests (stages 10 to 15) in the analysis of a file.
+    const auto finland = [&](const BestsFile& file, Analysis& analysis) -> const RallyBests& {
+        EXPECT_TRUE(Analyse(file, rallies, analysis));
+        return analysis.rallies[at];
+    };
     const auto load = [](BestsFile& file, const std::string& records) {
         FakeBestsSystem system;
         system.files["f.rst"] = FileOf(records);
@@ -87,7 +91,8 @@ TEST(Bests, SumOfBestsNeedsEveryStage) {
     for (int id = 10; id <= 15; ++id) all += RecordBytes(id, 30, 60, id == 10 ? 4194304.0f : 0.25f);
     BestsFile complete;
     ASSERT_TRUE(load(complete, all));
-    const RallyBests sum = BestsOf(complete, finland);
+    Analysis analysed;
+    const RallyBests& sum = finland(complete, analysed);
     EXPECT_TRUE(sum.summed);
     // 2^22 + 0.25 is a tie that rounds to 2^22, five times over: rounded
     // once, the sum would be 4194305.25's float, 4194305.
@@ -104,7 +109,8 @@ TEST(Bests, SumOfBestsNeedsEveryStage) {
         records += RecordBytes(gap.id, 30, 60, gap.stageTime);
         BestsFile file;
         ASSERT_TRUE(load(file, records)) << gap.what;
-        const RallyBests bests = BestsOf(file, finland);
+        Analysis analysis;
+        const RallyBests& bests = finland(file, analysis);
         EXPECT_FALSE(bests.summed) << gap.what;
         EXPECT_EQ(fbits::Of(bests.sum), 0u) << gap.what;
     }
