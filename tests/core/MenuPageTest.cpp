@@ -192,6 +192,21 @@ TEST(MenuPage, TheSumIsRoundedToAFloatAfterEachStage) {
                               "DrawText(230, 357, \"+00:00.000\")"}));
 }
 
+// The sum is rounded to a float after each stage also where the partial
+// sums are floats exactly at first: times of 2^14 s and more, whose last
+// place is 2^-9 s, the third sum a tie that rounds to even, so that adding
+// the fourth stage's one last place leaves it where it was.
+TEST(MenuPage, TheSumIsRoundedOnceItIsNoLongerAFloatExactly) {
+    TrainingState state = FreshState();
+    for (int id = 10; id <= 13; ++id) AddBest(state, id, 0.0f, 0.0f, 16384.0f);
+    Enter(state, 2);
+    for (float time : {32767.998046875f, 32767.998046875f, 32767.998046875f, 16384.001953125f})
+        RecordStageResult(state, 1.0f, 2.0f, time);
+    const CallLog table = TableOf(MenuFrame(state));
+    // Exact to the end, it would be 49151.99609375 s, "+819:11.996".
+    EXPECT_EQ(table.back(), "DrawText(230, 357, \"+819:11.992\")");
+}
+
 TEST(MenuPage, TotalWhileRunningAndASlowerSum) {
     TrainingState state = FreshState();
     AddBest(state, 41, 0.0f, 0.0f, 60.0f);
