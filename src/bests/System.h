@@ -4,7 +4,7 @@
 // console and its colours, and the two streams. The tool decides
 // everything else (Tool.h), so tests and the fuzzer run it on a system of
 // their own. The Windows one is win32/BestsSystem.cpp; the native one, on
-// the C library alone, bests/NativeSystem.cpp.
+// the C library alone, native/BestsSystem.cpp.
 //
 // One file is open at a time. Texts returned stay valid until the next call.
 #pragma once
