@@ -3,8 +3,8 @@
 
 namespace {
 
-// Columns (Report.h): the stage, each file's stage time, their difference. A column's
-// heading starts where a time text of nine characters starts.
+// Columns (Report.h): the stage, each file's stage time, their difference.
+// A column's heading starts where a time text of nine characters starts.
 constexpr size_t kHeadingIndent = kTimeColumn - 9;
 
 struct Tally {
@@ -26,16 +26,27 @@ void AddBoth(Line& line, bool hasFirst, float first, bool hasSecond, float secon
     if (both) line.Difference(fbits::Differ(fbits::Of(first), fbits::Of(second)), kTimeColumn);
 }
 
-void Count(Tally& tally, const RallyBests& a, const RallyBests& b, int j) {
-    if (a.timed[j] != b.timed[j]) ++tally.oneOnly;
-    if (!a.timed[j] || !b.timed[j]) return;
-    const fbits::Difference difference = fbits::Differ(fbits::Of(a.best[j]->stageTime), fbits::Of(b.best[j]->stageTime));
-    if (fbits::Below0(difference))
-        ++tally.faster;
-    else if (fbits::Above0(difference))
-        ++tally.slower;
-    else
-        ++tally.equal;
+// How the files' stage times stand, stage by stage: found before a line of
+// the comparison is written.
+Tally TallyOf(const Analysis& first, const Analysis& second) {
+    Tally tally;
+    for (int i = 0; i < first.rallies.Count() && i < second.rallies.Count(); ++i) {
+        const RallyBests& a = first.rallies[i];
+        const RallyBests& b = second.rallies[i];
+        for (int j = 0; j < a.stageCount; ++j) {
+            if (a.timed[j] != b.timed[j]) ++tally.oneOnly;
+            if (!a.timed[j] || !b.timed[j]) continue;
+            const fbits::Difference difference =
+                fbits::Differ(fbits::Of(a.best[j]->stageTime), fbits::Of(b.best[j]->stageTime));
+            if (fbits::Below0(difference))
+                ++tally.faster;
+            else if (fbits::Above0(difference))
+                ++tally.slower;
+            else
+                ++tally.equal;
+        }
+    }
+    return tally;
 }
 
 const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
@@ -43,6 +54,7 @@ const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
 }  // namespace
 
 int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
+    const Tally tally = TallyOf(first, second);
     WriteTitle(out, "stage times in two personal-best files");
     const size_t at = kStageColumn + kHeadingIndent;
     const char* paths[2] = {first.file->path.Get(), second.file->path.Get()};
@@ -59,7 +71,6 @@ int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
         Line(out).Left("", at).Left("1", kTimeColumn).Add("2").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
             .Write();
     }
-    Tally tally;
     for (int i = 0; i < first.rallies.Count() && i < second.rallies.Count(); ++i) {
         const RallyBests& a = first.rallies[i];
         const RallyBests& b = second.rallies[i];
@@ -74,7 +85,6 @@ int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
             AddBoth(row, a.best[j] != nullptr, a.best[j] ? a.best[j]->stageTime : 0.0f, b.best[j] != nullptr,
                     b.best[j] ? b.best[j]->stageTime : 0.0f, a.timed[j] && b.timed[j]);
             row.Write();
-            Count(tally, a, b, j);
         }
         if (a.summed || b.summed) {
             Line sums(out);
