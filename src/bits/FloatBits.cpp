@@ -179,7 +179,8 @@ uint64_t Wide(const Difference& d) {
 
 namespace detail {
 
-// Below 2^-8 s and from 2^22 s on, from the exact products in 64 bits.
+// Below 2^-8 s and from 2^12 s on (where IsNearTime fails), from the exact
+// products in 64 bits.
 bool SplitFarTime(uint32_t a, TimeFields& fields) {
     const uint32_t biased = a >> 23;
     if (biased >= 150) return false;  // 1000 times 2^23 s exceeds 2^32; infinity
