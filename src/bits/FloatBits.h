@@ -173,9 +173,10 @@ __attribute__((always_inline)) inline uint32_t AddToFloat(uint32_t sum, const Di
 // The pages' running sum of differences, from +0: each difference added to
 // the float sum as AddToFloat adds it, the sum rounded to a float after
 // each. While every partial sum is a float exactly, every rounding changes
-// nothing, and the sum is kept exact instead: below 2^24 at the finer
-// scale of its differences, a float at any scale a time has (as a rally's
-// sums are). Past that it is the float, and AddToFloat goes on from there.
+// nothing, and the sum is kept exact instead, in 32 bits: below 2^24 units
+// of the finer scale of its differences (the last place of a normal
+// float), a sum is a float exactly, as a rally's sums are. Past that bound
+// the sum is the rounded float, and AddToFloat goes on from there.
 class RunningSum {
 public:
     __attribute__((always_inline)) void Add(const Difference& d) {
