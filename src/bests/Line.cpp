@@ -45,7 +45,7 @@ Line& Line::Time(float seconds, size_t width) {
 
 Line& Line::Difference(const fbits::Difference& difference, size_t width) {
     char time[kMinTimeBuffer];
-    PutTimeBits(time, fbits::Narrow(difference), true);
+    PutDifference(time, difference);
     Pad(std::strlen(time), width);
     colourFrom_ = std::strlen(out_.line);
     Add(time);

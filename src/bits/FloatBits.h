@@ -256,15 +256,20 @@ struct NearTime {
     uint32_t fraction;
 };
 
-__attribute__((always_inline)) inline NearTime SplitNearTime(uint32_t a) {
-    // |a| = mantissa * 2^-shift, the mantissa with its implicit bit, the
-    // shift from 31 to 12; the whole seconds shifted out of the fraction.
-    const unsigned shift = 150 - (a >> 23);
-    const uint32_t mantissa = (a & 0x7FFFFFu) | 0x800000u;
+// The fields of m * 2^-shift, for m below 2^24, a shift from 31 to 3 and
+// a value below 2^12 s: any form of the float, normal or not.
+__attribute__((always_inline)) inline NearTime NearTimeOf(uint32_t m, unsigned shift) {
     // The product with the minutes factor 0x3C888889, which is 0x888889 *
     // 2^-29, exact in 64 bits (below 2^48), truncated by 29 + shift, at
-    // least 41 bits: from its high word.
-    return {mantissa >> shift, HighWord(mantissa, 0x888889u) >> (shift - 3), mantissa << (32 - shift)};
+    // least 32 bits: from its high word. The whole seconds are shifted out
+    // of the fraction.
+    return {m >> shift, HighWord(m, 0x888889u) >> (shift - 3), m << (32 - shift)};
+}
+
+__attribute__((always_inline)) inline NearTime SplitNearTime(uint32_t a) {
+    // |a| = mantissa * 2^-shift, the mantissa with its implicit bit, the
+    // shift from 31 to 12.
+    return NearTimeOf((a & 0x7FFFFFu) | 0x800000u, 150 - (a >> 23));
 }
 
 inline bool SplitTime(uint32_t a, TimeFields& fields) {

@@ -49,17 +49,16 @@ bool PrepareStage(const TrainingState& state, const StageEntry& stage, int index
         return dnf;
     }
     // No result yet, or did not finish: the personal best itself; else the
-    // difference from it. One time text either way.
-    uint32_t third = fbits::Of(best->stageTime);
-    const bool timed = !fbits::IsZero(fbits::Of(stage.stageTime));
-    view.third = MenuView::Stage::kBest;
-    if (timed) {
-        const fbits::Difference difference = fbits::Differ(fbits::Of(stage.stageTime), third);
-        sum.Add(difference);
-        view.third = fbits::Above0(difference) ? MenuView::Stage::kSlower : MenuView::Stage::kNotSlower;
-        third = fbits::Narrow(difference);
+    // difference from it.
+    if (fbits::IsZero(fbits::Of(stage.stageTime))) {
+        view.third = MenuView::Stage::kBest;
+        PutTime(view.thirdText, best->stageTime, false);
+        return dnf;
     }
-    PutTimeBits(view.thirdText, third, timed);
+    const fbits::Difference difference = fbits::Differ(fbits::Of(stage.stageTime), fbits::Of(best->stageTime));
+    sum.Add(difference);
+    view.third = fbits::Above0(difference) ? MenuView::Stage::kSlower : MenuView::Stage::kNotSlower;
+    PutDifference(view.thirdText, difference);
     return dnf;
 }
 

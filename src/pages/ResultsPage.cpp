@@ -10,7 +10,7 @@ void PrepareRow(float time, const float* best, ResultsView::Row& row) {
     if (!best) return;
     const fbits::Difference difference = fbits::Differ(fbits::Of(time), fbits::Of(*best));
     row.slower = fbits::Above0(difference);
-    PutTimeBits(row.difference, fbits::Narrow(difference), true);
+    PutDifference(row.difference, difference);
 }
 
 }  // namespace

@@ -11,3 +11,7 @@ char* timetext::PutFarTime(char* out, uint32_t magnitude) {
     out[3] = '.';
     return PutField(out + 4, f.field);
 }
+
+char* timetext::PutRoundedDifference(char* out, const fbits::Difference& difference) {
+    return PutTimeBits(out, fbits::Narrow(difference), true);
+}

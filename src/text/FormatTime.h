@@ -47,10 +47,30 @@ inline char* PutField(char* out, uint32_t field) {
     return out + 3;
 }
 
+// "mm:ss.fff" of fields below 100 minutes, terminated.
+__attribute__((always_inline)) inline char* PutNearTime(char* out, const fbits::NearTime& t) {
+    out = PutPair(out, t.minutes);
+    out[0] = ':';
+    PutPair(out + 1, t.whole - 60 * t.minutes);
+    out[3] = '.';
+    // The milliseconds' digits: the tenths are the high word of the
+    // fraction's product with 10, the hundredths and thousandths that of
+    // the rest's with 100.
+    const uint64_t tenths = static_cast<uint64_t>(t.fraction) * 10u;
+    out[4] = static_cast<char>('0' + static_cast<uint32_t>(tenths >> 32));
+    PutPair(out + 5, fbits::HighWord(static_cast<uint32_t>(tenths), 100));
+    out[7] = '\0';
+    return out + 7;
+}
+
 // The fields of a magnitude where fbits::IsNearTime fails, or "**:**.***"
 // where it has none: out of line, so that the inline fields stay in
 // registers.
 char* PutFarTime(char* out, uint32_t magnitude);
+
+// PutDifference (below) where the difference is not exact as a float or
+// lies outside the inline range: the text of the float it rounds to.
+char* PutRoundedDifference(char* out, const fbits::Difference& difference);
 
 }  // namespace timetext
 
@@ -66,19 +86,21 @@ __attribute__((always_inline)) inline char* PutTimeBits(char* out, uint32_t bits
     out += negative | showSign;
     const uint32_t magnitude = bits & ~fbits::kF32Sign;
     if (!fbits::IsNearTime(magnitude)) return PutFarTime(out, magnitude);
-    const fbits::NearTime t = fbits::SplitNearTime(magnitude);
-    out = PutPair(out, t.minutes);  // below 100
-    out[0] = ':';
-    PutPair(out + 1, t.whole - 60 * t.minutes);
-    out[3] = '.';
-    // The milliseconds' digits: the tenths are the high word of the
-    // fraction's product with 10, the hundredths and thousandths that of
-    // the rest's with 100.
-    const uint64_t tenths = static_cast<uint64_t>(t.fraction) * 10u;
-    out[4] = static_cast<char>('0' + static_cast<uint32_t>(tenths >> 32));
-    PutPair(out + 5, fbits::HighWord(static_cast<uint32_t>(tenths), 100));
-    out[7] = '\0';
-    return out + 7;
+    return PutNearTime(out, fbits::SplitNearTime(magnitude));
+}
+// The time text, in difference mode, of a difference (bits/FloatBits.h):
+// that of the float it rounds to, the pages' and the tool's. Inline from
+// the exact difference itself where that is a float (below 2^24 units of
+// its scale) in the inline range, with neither rounding nor the float's
+// bits made; out of line elsewhere.
+__attribute__((always_inline)) inline char* PutDifference(char* out, const fbits::Difference& d) {
+    const uint32_t m = d.exact < 0 ? 0u - static_cast<uint32_t>(d.exact) : static_cast<uint32_t>(d.exact);
+    const unsigned shift = 150u - static_cast<unsigned>(d.scale);  // |d| = m * 2^-shift
+    // NearTimeOf's range: below 2^24, a shift from 31 to 3, below 2^12 s.
+    if (!d.scale || m - 1u >= (1u << 24) - 1u || shift - 3u > 28u || (m >> shift) >= 4096u)
+        return timetext::PutRoundedDifference(out, d);
+    *out++ = d.exact < 0 ? '-' : '+';
+    return timetext::PutNearTime(out, fbits::NearTimeOf(m, shift));
 }
 // The same for a float.
 __attribute__((always_inline)) inline char* PutTime(char* out, float seconds, bool showSign) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bits/FloatBits.h"
+#include "text/FormatTime.h"
 
 namespace floatcheck {
 
@@ -39,6 +40,22 @@ void Same64(Tally& tally, const char* what, uint64_t a, uint64_t b, uint64_t har
 }
 void SameBool(Tally& tally, const char* what, uint64_t a, bool hardware, bool unit) {
     Record(tally, hardware == unit, what, a, 0, hardware, unit);
+}
+
+// A difference's text from the exact difference against that of the float
+// it rounds to (which the time-text sweep checks against its reference).
+void SameText(Tally& tally, uint32_t a, uint32_t b) {
+    const fbits::Difference difference = fbits::Differ(a, b);
+    char direct[kMinTimeBuffer], rounded[kMinTimeBuffer];
+    PutDifference(direct, difference);
+    PutTimeBits(rounded, fbits::Narrow(difference), true);
+    ++tally.compared;
+    if (std::strcmp(direct, rounded) == 0) return;
+    ++tally.differed;
+    if (tally.first.size() >= kShown) return;
+    char line[200];
+    std::snprintf(line, sizeof line, "PutDifference 0x%X 0x%X: \"%s\", of the float \"%s\"", a, b, direct, rounded);
+    tally.first.push_back(line);
 }
 
 // The operations of one float, and of one double.
@@ -85,11 +102,13 @@ void Pair(Tally& tally, uint32_t a, uint32_t b) {
     Same32(tally, "Narrow (difference)", a, b, BitsOf(static_cast<float>(difference)), fbits::Narrow(unit));
     SameBool(tally, "Above0 (difference)", a, difference > 0.0, fbits::Above0(unit));
     SameBool(tally, "Below0 (difference)", a, difference < 0.0, fbits::Below0(unit));
+    SameText(tally, a, b);
     // The running sum: the float a plus the difference of b and a float
     // near it (a third of a's bits apart), as the pages add one stage's
     // difference after another; and plus any double.
     const uint32_t c = b ^ (a & 0x807FFFFFu) >> 3;
     const double near = static_cast<double>(y) - static_cast<double>(FloatOfBits(c));
+    SameText(tally, b, c);
     Same32(tally, "AddToFloat", a, (static_cast<uint64_t>(b) << 32) | c,
            BitsOf(static_cast<float>(static_cast<double>(x) + near)), fbits::AddToFloat(a, fbits::Differ(b, c)));
     // The running sum of four such differences, after each.
