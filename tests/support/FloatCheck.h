@@ -2,9 +2,10 @@
 // (the test program's, SSE2 or the machine's own, in its default state):
 // over the special classes of operands (both zeros, denormals, the least
 // and greatest normals, infinities, quiet and signalling NaNs, ties of
-// rounding) and over pseudo-random pairs. A NaN result matches any NaN: no
-// text shows a NaN's sign or payload. The unit tests run a short check,
-// scripts/sweep a long one.
+// rounding) and over pseudo-random pairs; and each difference's text from
+// the exact difference (PutDifference) against the text of the float it
+// rounds to. A NaN result matches any NaN: no text shows a NaN's sign or
+// payload. The unit tests run a short check, scripts/sweep a long one.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,10 @@
 // Checks every operation of bits/FloatBits.h, built from its shipped source
 // natively, against this machine's own floating-point arithmetic in its
-// default state (tests/support/FloatCheck.h): the special classes of
-// operands, then PAIRS pseudo-random ones on every core. Prints how many
-// results were compared, how many differed and the first few differences,
-// each with its operands and both results.
+// default state, and each difference's text (text/FormatTime.h) against
+// that of the float it rounds to (tests/support/FloatCheck.h): the special
+// classes of operands, then PAIRS pseudo-random ones on every core. Prints
+// how many results were compared, how many differed and the first few
+// differences, each with its operands and both results.
 //   unit_sweep [PAIRS [THREADS]]
 #include <cstdint>
 #include <cstdio>
