@@ -195,8 +195,25 @@ bool SplitFarTime(uint32_t a, TimeFields& fields) {
     return true;
 }
 
-uint32_t NarrowAnyDifference(Difference d) { return Narrow(Wide(d)); }
-uint32_t AddAnyDifference(uint32_t sum, Difference d) {
+}  // namespace detail
+
+uint32_t Narrow(const Difference& d) {
+    if (d.scale && d.exact != 0) {
+        const uint32_t sign = d.exact < 0 ? kF32Sign : 0;
+        const uint32_t m = d.exact < 0 ? 0u - static_cast<uint32_t>(d.exact) : static_cast<uint32_t>(d.exact);
+        const int top = 31 - LeadingZeros(m);  // m * 2^(scale - 150), its leading bit here
+        const int e = d.scale + top - 23;       // the float's exponent field
+        if (e >= 1 && e <= 254) {
+            // Rounded to nearest even where it has more than 24 bits; a
+            // carry into exponent 255 is infinity.
+            const uint32_t q = top <= 23 ? m << (23 - top) : static_cast<uint32_t>(ShiftRightRounded(m, top - 23));
+            return sign | ((static_cast<uint32_t>(e - 1) << 23) + q);
+        }
+    }
+    return Narrow(Wide(d));
+}
+
+uint32_t AddToFloat(uint32_t sum, const Difference& d) {
     const uint32_t es = (sum >> 23) & 0xFF;
     const int gap = static_cast<int>(es) - d.scale;
     if (d.scale && es - 1u < 254u && gap >= -21 && gap <= 28) {
@@ -213,7 +230,7 @@ uint32_t AddAnyDifference(uint32_t sum, Difference d) {
         }
         if (sum & kF32Sign) s = -s;
         const int64_t exact = s + x;
-        if (exact == 0) return 0;
+        if (exact == 0) return 0;  // x + (-x): +0
         const uint64_t sign = exact < 0 ? kF64Sign : 0;
         const uint64_t m = static_cast<uint64_t>(exact < 0 ? -exact : exact);
         const int top = 63 - LeadingZeros(m);
@@ -222,7 +239,5 @@ uint32_t AddAnyDifference(uint32_t sum, Difference d) {
     }
     return Narrow(Add(Widen(sum), Wide(d)));
 }
-
-}  // namespace detail
 
 }  // namespace fbits

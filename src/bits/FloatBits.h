@@ -74,12 +74,6 @@ struct Difference {
     uint64_t wide;
 };
 
-namespace detail {
-// By value, so that the inline callers' differences stay in registers.
-uint32_t NarrowAnyDifference(Difference d);
-uint32_t AddAnyDifference(uint32_t sum, Difference d);
-}  // namespace detail
-
 __attribute__((always_inline)) inline Difference Differ(uint32_t a, uint32_t b) {
     const uint32_t ea = (a >> 23) & 0xFF, eb = (b >> 23) & 0xFF;
     const int gap = static_cast<int>(ea) - static_cast<int>(eb);
@@ -107,68 +101,12 @@ inline bool Above0(const Difference& d) { return d.scale ? d.exact > 0 : Above0(
 inline bool Below0(const Difference& d) { return d.scale ? d.exact < 0 : Below0(d.wide); }
 
 // A difference rounded to a float.
-__attribute__((always_inline)) inline uint32_t Narrow(const Difference& d) {
-    if (d.scale) {
-        if (d.exact == 0) return 0;
-        const uint32_t sign = d.exact < 0 ? kF32Sign : 0;
-        const uint32_t m = d.exact < 0 ? 0u - static_cast<uint32_t>(d.exact) : static_cast<uint32_t>(d.exact);
-        const int top = 31 - __builtin_clz(m);  // m * 2^(scale - 150), its leading bit here
-        const int e = d.scale + top - 23;       // the float's exponent field
-        if (e >= 1 && e <= 254) {
-            uint32_t q = m << (top <= 23 ? 23 - top : 0);
-            if (top > 23) {  // rounded to nearest even
-                const unsigned shift = static_cast<unsigned>(top - 23);
-                const uint32_t rest = m & ((1u << shift) - 1), half = 1u << (shift - 1);
-                q = m >> shift;
-                q += rest > half || (rest == half && (q & 1));
-            }
-            return sign | ((static_cast<uint32_t>(e - 1) << 23) + q);  // a carry into 255 is infinity
-        }
-    }
-    return detail::NarrowAnyDifference(d);
-}
+uint32_t Narrow(const Difference& d);
 
 // The float `sum` plus a difference, formed in double, rounded to a float:
-// the pages' running sum of differences. Where the exact sum has at most 53
-// bits the double holds it, and the one rounding is to the float: inline
-// where it has at most 31, as a stage's sum of differences has.
-__attribute__((always_inline)) inline uint32_t AddToFloat(uint32_t sum, const Difference& d) {
-    if (IsZero(sum) && d.scale) return Narrow(d);  // either zero plus x is x, and any zero plus +0 is +0
-    const uint32_t es = (sum >> 23) & 0xFF;
-    const int gap = static_cast<int>(es) - d.scale;
-    // Both at most 2^7 apart, and their exact sum below 2^31: in 32 bits.
-    if (d.scale && es - 1u < 254u && gap >= -7 && gap <= 7) {
-        int32_t s = static_cast<int32_t>((sum & 0x7FFFFFu) | 0x800000u);
-        int32_t x = d.exact;
-        int low = d.scale;
-        if (gap >= 0)
-            s <<= gap;
-        else {
-            low = static_cast<int>(es);
-            x = static_cast<int32_t>(static_cast<uint32_t>(x) << -gap);
-            if ((x >> -gap) != d.exact) return detail::AddAnyDifference(sum, d);  // too wide
-        }
-        if (sum & kF32Sign) s = -s;
-        int32_t exact;
-        if (__builtin_add_overflow(s, x, &exact)) return detail::AddAnyDifference(sum, d);
-        if (exact == 0) return 0;  // x + (-x): +0
-        const uint32_t sign = exact < 0 ? kF32Sign : 0;
-        const uint32_t m = exact < 0 ? 0u - static_cast<uint32_t>(exact) : static_cast<uint32_t>(exact);
-        const int top = 31 - __builtin_clz(m);
-        const int e = low + top - 23;
-        if (e >= 1 && e <= 254) {
-            uint32_t q = m << (top <= 23 ? 23 - top : 0);
-            if (top > 23) {  // rounded to nearest even, once: the double held the sum exactly
-                const unsigned shift = static_cast<unsigned>(top - 23);
-                const uint32_t rest = m & ((1u << shift) - 1), half = 1u << (shift - 1);
-                q = m >> shift;
-                q += rest > half || (rest == half && (q & 1));
-            }
-            return sign | ((static_cast<uint32_t>(e - 1) << 23) + q);
-        }
-    }
-    return detail::AddAnyDifference(sum, d);
-}
+// a step of the pages' running sum of differences (RunningSum, below, takes
+// the frames' steps inline while it can).
+uint32_t AddToFloat(uint32_t sum, const Difference& d);
 
 // The pages' running sum of differences, from +0: each difference added to
 // the float sum as AddToFloat adds it, the sum rounded to a float after
