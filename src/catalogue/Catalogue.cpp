@@ -40,7 +40,7 @@ constexpr StageName kStageTitles[] = {
 };
 
 constexpr Name<> kCarTitles[kCarSlots] = {"Car 1", "Car 2", "Car 3", "Car 4",
-                                               "Car 5", "Car 6", "Car 7", "Car 8"};
+                                          "Car 5", "Car 6", "Car 7", "Car 8"};
 
 }  // namespace
 

@@ -30,10 +30,9 @@ enum class Loaded {
 };
 
 // Replaces `results` with the records of the file at `path` (the plug-in's
-// is kResultsPath), sending the reader's debug
-// messages to `debugOut`. A failed read call ends the reading as the end of
-// the file does, keeping the records read so far. The file is closed however
-// the reading ends.
+// is kResultsPath), sending the reader's debug messages to `debugOut`. A
+// failed read call ends the reading as the end of the file does, keeping
+// the records read so far. The file is closed however the reading ends.
 Loaded LoadBestResults(List<BestResult>& results, ResultsSource& source, const char* path, DebugOut debugOut);
 
 // The first record of `stageId` in file order, or null. Inline, and so built

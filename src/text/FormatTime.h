@@ -34,10 +34,6 @@ inline char* PutPair(char* out, uint32_t value) {  // value < 100
     return out + 2;
 }
 
-}  // namespace timetext
-
-namespace timetext {
-
 // The three digits of the milliseconds, terminated.
 inline char* PutField(char* out, uint32_t field) {
     const uint32_t hundreds = (field * 41) >> 12;  // field / 100 below 1000
@@ -88,6 +84,7 @@ __attribute__((always_inline)) inline char* PutTimeBits(char* out, uint32_t bits
     if (!fbits::IsNearTime(magnitude)) return PutFarTime(out, magnitude);
     return PutNearTime(out, fbits::SplitNearTime(magnitude));
 }
+
 // The time text, in difference mode, of a difference (bits/FloatBits.h):
 // that of the float it rounds to, the pages' and the tool's. Inline from
 // the exact difference itself where that is a float (below 2^24 units of
@@ -102,7 +99,8 @@ __attribute__((always_inline)) inline char* PutDifference(char* out, const fbits
     *out++ = d.exact < 0 ? '-' : '+';
     return timetext::PutNearTime(out, fbits::NearTimeOf(m, shift));
 }
-// The same for a float.
+
+// The time text of a float (PutTimeBits).
 __attribute__((always_inline)) inline char* PutTime(char* out, float seconds, bool showSign) {
     return PutTimeBits(out, fbits::Of(seconds), showSign);
 }

@@ -13,8 +13,6 @@
 #include <stddef.h>
 #include <string.h>
 
-#include <stdint.h>
-
 // A literal, with its terminator: room for all of it.
 template <size_t N>
 inline char* PutLiteral(char* out, const char (&text)[N]) {
