@@ -48,12 +48,11 @@ done <<CASES
 --version|0|tollvane-bests $version|--version
 an option of no meaning|2|tollvane-bests: unknown option --all (tollvane-bests --help lists the options)|clean.rst --all
 an unknown short option|2|tollvane-bests: unknown option -x (tollvane-bests --help lists the options)|-x
---version with a file|2|usage: tollvane-bests [PATH]|--version clean.rst
---help with --csv|2|usage: tollvane-bests [PATH]|--help --csv
+--version with a file|2|tollvane-bests: --help and --version stand alone|--version clean.rst
+--help with --csv|2|tollvane-bests: --help and --version stand alone|--help --csv
 a path after --|0|Tollvane $version: personal bests in clean.rst|-- clean.rst
-a folder with cmd's stray quote|0|Tollvane $version: personal bests in game${separator}SavedGames${separator}pfresult.rst|game${separator}"
-three files|2|usage: tollvane-bests [PATH]|clean.rst clean.rst clean.rst
---records with --csv|2|usage: tollvane-bests [PATH]|--records --csv clean.rst
+three files|2|tollvane-bests: at most two files at a time, MINE and OTHER|clean.rst clean.rst clean.rst
+--records with --csv|2|tollvane-bests: one output at a time: --csv or --records|--records --csv clean.rst
 a file that is not there|2|tollvane-bests: cannot open nothing-here.rst: there is no such file|nothing-here.rst
 no file here nor beside the program|2|tollvane-bests: found no results file. It looked for|
 CASES
@@ -139,6 +138,23 @@ if [ "$separator" = '\' ]; then
     (cd "$work" && wine cmd /c "$(WINEDEBUG=-all winepath -w "$last") held.rst 3>>held.rst")
   }
   check "a file another program holds open for writing" \
-    said 2 "tollvane-bests: cannot open held.rst: another program holds it open for writing" held
+    said 2 "tollvane-bests: cannot open held.rst: another program holds it open" held
+  # cmd's trailing backslash-quote: "game\" reaches the tool as game", and
+  # "game\" "game\" as one argument, game" game"; a " ends a Windows path.
+  check "a folder with cmd's stray quote" \
+    said 0 "Tollvane $version: personal bests in game\\SavedGames\\pfresult.rst" "$@" 'game" '
+  check "two folders in one argument, each with cmd's stray quote" \
+    said 0 "Tollvane $version: stage times in two personal-best files" "$@" 'game" game"'
+  # Options as cmd's users type them.
+  slashed() {
+    "$@" /RECORDS clean.rst > "$work/slashed" 2>&1 && tr -d '\r' < "$work/slashed" | sed -n 2p | grep -q '^record   stage'
+  }
+  check "/records as --records" slashed "$@"
+  check "/csv as --csv" said 0 "$(printf '\357\273\277')rally,stage,title" "$@" /csv clean.rst
+  check "/nothing named as an option" said 2 "tollvane-bests: unknown option /nothing" "$@" /nothing
+else
+  # Here a " is a letter of a name, and /csv a path.
+  check "a quote is part of a name" said 2 "tollvane-bests: cannot open game/\": there is no such file" "$@" 'game/"'
+  check "/csv is a path" said 2 "tollvane-bests: cannot open /csv: there is no such file" "$@" /csv
 fi
 summary

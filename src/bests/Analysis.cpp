@@ -1,5 +1,7 @@
 #include "Analysis.h"
 
+#include <algorithm>
+
 #include "bits/FloatBits.h"
 
 namespace {
@@ -56,33 +58,82 @@ bool BestsOf(const List<BestResult>& records, const RallyEntry& rally, List<Rall
     return all.Append(bests);
 }
 
-// Whether record `index` is the first of its stage, the one the plug-in uses.
-bool IsFirstOfStage(const List<BestResult>& records, int index) {
-    for (int j = 0; j < index; ++j)
-        if (records[j].stageId == records[index].stageId) return false;
+// A record's stage id with its index: sorted, the records of each stage
+// lie together, in file order.
+struct Keyed {
+    int32_t stageId;
+    int index;
+    bool operator<(const Keyed& other) const {
+        return stageId != other.stageId ? stageId < other.stageId : index < other.index;
+    }
+};
+
+// One stage's records in byStage: its first record, where they start and
+// how many.
+struct Stage {
+    int first, start, count;
+    bool operator<(const Stage& other) const { return first < other.first; }
+};
+
+// byStage, and the stages in the order of their first records.
+bool GroupByStage(const List<BestResult>& records, List<int>& byStage, List<Stage>& stages) {
+    List<Keyed> keyed;
+    for (int i = 0; i < records.Count(); ++i)
+        if (!keyed.Append(Keyed{records[i].stageId, i})) return false;
+    std::sort(keyed.begin(), keyed.end());
+    for (int i = 0; i < keyed.Count(); ++i) {
+        if (!byStage.Append(keyed[i].index)) return false;
+        if (i == 0 || keyed[i].stageId != keyed[i - 1].stageId) {
+            if (!stages.Append(Stage{keyed[i].index, i, 0})) return false;
+        }
+        ++stages[stages.Count() - 1].count;
+    }
+    std::sort(stages.begin(), stages.end());
     return true;
 }
 
 // Each stage's problems, at its first record, in file order.
-bool FindProblems(const List<BestResult>& records, List<Problem>& problems) {
-    for (int i = 0; i < records.Count(); ++i) {
-        if (!IsFirstOfStage(records, i)) continue;
-        const BestResult& r = records[i];
-        int count = 1;
-        for (int j = i + 1; j < records.Count(); ++j) count += records[j].stageId == r.stageId;
+bool FindProblems(const List<BestResult>& records, Analysis& analysis) {
+    List<Stage> stages;
+    if (!GroupByStage(records, analysis.byStage, stages)) return false;
+    List<Problem>& problems = analysis.problems;
+    for (const Stage& stage : stages) {
+        const BestResult& r = records[stage.first];
+        const Problem about{Problem::kUnknownStage, stage.first, stage.count, stage.start, 0, TimeFault::kNone};
         if (!StageTitle(r.stageId)) {
-            if (!problems.Append(Problem{Problem::kUnknownStage, i, count, 0, TimeFault::kNone})) return false;
+            analysis.unknownRecords += stage.count;
+            if (!problems.Append(about)) return false;
             continue;
         }
-        if (count > 1 && !problems.Append(Problem{Problem::kTwice, i, count, 0, TimeFault::kNone})) return false;
+        Problem twice = about;
+        twice.kind = Problem::kTwice;
+        if (stage.count > 1 && !problems.Append(twice)) return false;
         const float times[3] = {r.split1, r.split2, r.stageTime};
         for (int k = 0; k < 3; ++k) {
-            const TimeFault fault = FaultOf(times[k]);
-            if (fault != TimeFault::kNone && !problems.Append(Problem{Problem::kTimeFault, i, count, k, fault}))
-                return false;
+            Problem fault = about;
+            fault.kind = Problem::kTimeFault;
+            fault.time = k;
+            fault.fault = FaultOf(times[k]);
+            if (fault.fault != TimeFault::kNone && !problems.Append(fault)) return false;
         }
     }
     return true;
+}
+
+// What the file is (Verdict), in one pass over its records.
+Verdict VerdictOn(const BestsFile& file, Ending ending) {
+    for (const BestResult& record : file.records)
+        if (StageTitle(record.stageId)) return Verdict::kBestsFile;
+    const uint8_t* h = file.header;
+    if (file.headerGot >= 2 && h[0] == 'M' && h[1] == 'Z') return Verdict::kProgram;
+    if (file.headerGot >= 4 && h[0] == 'P' && h[1] == 'K' && ((h[2] == 3 && h[3] == 4) || (h[2] == 5 && h[3] == 6)))
+        return Verdict::kZip;
+    if (file.records.Empty()) return Verdict::kBestsFile;
+    if (ending != Ending::kEndMark && ending != Ending::kAfterEnd) return Verdict::kNotRecords;
+    for (const BestResult& record : file.records)
+        for (float time : {record.split1, record.split2, record.stageTime})
+            if (FaultOf(time) != TimeFault::kNone) return Verdict::kNotRecords;
+    return Verdict::kBestsFile;
 }
 
 }  // namespace
@@ -100,15 +151,14 @@ const char* FaultText(TimeFault fault) {
 
 bool Analyse(const BestsFile& file, const List<RallyEntry>& rallies, Analysis& analysis) {
     analysis.file = &file;
+    analysis.unknownRecords = 0;
     FindEnding(file.end, analysis);
+    analysis.verdict = VerdictOn(file, analysis.ending);
+    if (analysis.verdict != Verdict::kBestsFile) return true;
     const List<BestResult>& records = file.records;
-    analysis.notABestsFile =
-        !records.Empty() && analysis.ending != Ending::kEndMark && analysis.ending != Ending::kAfterEnd;
-    for (const BestResult& record : records)
-        if (StageTitle(record.stageId)) analysis.notABestsFile = false;
     const bool ended = analysis.ending == Ending::kEndMark || analysis.ending == Ending::kNoEndMark;
-    if (!ended && !analysis.problems.Append(Problem{Problem::kEnding, 0, 0, 0, TimeFault::kNone})) return false;
+    if (!ended && !analysis.problems.Append(Problem{Problem::kEnding, 0, 0, 0, 0, TimeFault::kNone})) return false;
     for (const RallyEntry& rally : rallies)
         if (!BestsOf(records, rally, analysis.rallies)) return false;
-    return FindProblems(records, analysis.problems);
+    return FindProblems(records, analysis);
 }

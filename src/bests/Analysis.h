@@ -4,6 +4,11 @@
 // record of each stage the plug-in uses, what is wrong with its times, what
 // each rally's bests add up to, and the file's problems. The writers only
 // write what the analysis found.
+//
+// Time and storage are linear in the number of records, whatever their
+// stage ids: the records are grouped by stage once, by a sort. Whether the
+// file is a personal-best file is decided first, in one pass, and a file
+// that is none is analysed no further.
 #pragma once
 
 #include <cstdint>
@@ -21,12 +26,24 @@ enum class Ending : uint8_t {
     kNoEndMark,   // at the end of the file, without an end mark: not a problem
 };
 
+// What a file is. A file with a record of a stage of the catalogue is
+// always a personal-best file. Any other is one only when it ends at the
+// game's end mark (or holds no record), does not begin as a program or a
+// zip does, and every record's three times are each 0 or a time the pages
+// can show: what random bytes, a program or a text almost never are.
+enum class Verdict : uint8_t {
+    kBestsFile,
+    kProgram,     // begins with "MZ": a Windows program or DLL
+    kZip,         // begins with "PK", 3, 4 (or the 5, 6 of an empty zip)
+    kNotRecords,  // anything else that is no personal-best file
+};
+
 // The three times of a record, as the outputs name them in a sentence.
 inline constexpr const char* kTimeLabels[3] = {"check point 1", "check point 2", "stage time"};
 
-// What is wrong with one time of a record. 0 is no time, not a fault. A
-// time with a fault counts in no sum, comparison or numeric column, and is
-// a problem of the file.
+// What is wrong with one time of a record. 0 is no time, not a fault; -0
+// neither. A time with a fault counts in no sum, comparison or numeric
+// column, and is a problem of the file.
 enum class TimeFault : uint8_t {
     kNone,
     kNotANumber,
@@ -63,6 +80,7 @@ struct Problem {
     } kind;
     int record;  // the first record of the stage (not kEnding)
     int count;   // the records of the stage
+    int stage;   // where the stage's records start in Analysis::byStage
     int time;    // kTimeFault: which time (kTimeLabels)
     TimeFault fault;
 };
@@ -71,13 +89,13 @@ struct Analysis {
     const BestsFile* file;
     Ending ending;
     int64_t endingBytes;  // after the end mark; of the partial record; of the file when short
-    // It does not look like the game's personal-best file at all (a
-    // read-me dropped on the tool, say): it holds records, but none of a
-    // stage of the catalogue, and it does not end at the game's end mark,
-    // which the game always writes.
-    bool notABestsFile;
+    Verdict verdict;      // the rest is filled only for kBestsFile
     List<RallyBests> rallies;  // the catalogue's, in its order
     List<Problem> problems;    // the ending first, then each stage's at its first record
+    // Every record's index, grouped by stage, each stage's in file order: a
+    // problem's records are byStage[stage] to byStage[stage + count - 1].
+    List<int> byStage;
+    int unknownRecords;  // records of stages in no rally
 };
 
 // Analyses `file` against the catalogue's `rallies`. False where a list

@@ -7,14 +7,17 @@
 namespace {
 
 // The system's file calls as the reader makes them, noting how the reading
-// ends.
+// ends; and the header, which the reader skips, read first for the verdict
+// on what the file is (Analysis.h).
 class Source final : public ResultsSource {
 public:
-    Source(BestsSource& files, ReadingEnd& end) : files_(files), end_(end) {}
+    Source(System& files, BestsFile& file) : files_(files), end_(file.end), file_(file) {}
 
     bool Open(const char* path) override {
         if (!files_.Open(path)) return false;
         end_.size = files_.Size();
+        file_.headerGot = 0;
+        if (!files_.Read(file_.header, sizeof file_.header, file_.headerGot)) file_.headerGot = 0;
         return true;
     }
     void SeekFromStart(int32_t offset) override {
@@ -33,8 +36,9 @@ public:
     void Close() override { files_.Close(); }
 
 private:
-    BestsSource& files_;
+    System& files_;
     ReadingEnd& end_;
+    BestsFile& file_;
 };
 
 // Reads `path` into `file`, as the plug-in reads its file; gives why it
@@ -45,10 +49,10 @@ OpenFailure Read(System& system, const char* path, BestsFile& file, Found& found
         found.noMemory = true;
         return OpenFailure::kNone;
     }
-    Source source(system.Files(), file.end);
+    Source source(system, file);
     const Loaded loaded = LoadBestResults(file.records, source, file.path.Get(), [](const char*) {});
     found.noMemory = loaded == Loaded::kNoMemory;
-    return loaded == Loaded::kNoFile ? system.Files().Failure(found.error) : OpenFailure::kNone;
+    return loaded == Loaded::kNoFile ? system.Failure(found.error) : OpenFailure::kNone;
 }
 
 // FOLDER, the separator unless FOLDER ends in one, then the names given;

@@ -21,6 +21,8 @@ struct BestsFile {
     Text path;  // of any length: a file is opened under the whole name it was given
     List<BestResult> records;
     ReadingEnd end;
+    uint8_t header[kResultsHeaderSize];  // the first bytes, which the plug-in never reads
+    uint32_t headerGot = 0;              // how many there are
 };
 
 // Where the tool found, or looked for, a file (FindAndRead fills one).

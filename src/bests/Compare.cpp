@@ -59,15 +59,15 @@ int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
     const size_t at = kStageColumn + kHeadingIndent;
     const char* paths[2] = {first.file->path.Get(), second.file->path.Get()};
     if (at + Columns(paths[0]) <= kLineWidth && at + kTimeColumn + Columns(paths[1]) <= kLineWidth) {
-        Line(out).Right("", at).Add(paths[0]).Write();
-        Line(out).Left("", at).Left("|", kTimeColumn).Add(paths[1]).Write();
+        Line(out).Right("", at).Whole(paths[0]).Write();
+        Line(out).Left("", at).Left("|", kTimeColumn).Whole(paths[1]).Write();
         Line(out).Left("", at).Left("|", kTimeColumn).Add("|").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
             .Write();
     } else {
         // Paths too long to head their columns: each on a line of its own,
         // the columns headed by their numbers.
-        Line(out).Add("  1: ").Add(paths[0]).Write();
-        Line(out).Add("  2: ").Add(paths[1]).Write();
+        Line(out, false, 2).Add("  1: ").Whole(paths[0]).Write();
+        Line(out, false, 2).Add("  2: ").Whole(paths[1]).Write();
         Line(out).Left("", at).Left("1", kTimeColumn).Add("2").Right("difference", 2 * kTimeColumn - kHeadingIndent - 1)
             .Write();
     }
@@ -99,12 +99,12 @@ int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
     if (both == 0) {
         closing.Add("No stage has a time in both files; ");
     } else {
-        closing.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Add(paths[0])
+        closing.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Whole(paths[0])
             .Add(" is faster on ").Add(tally.faster).Add(", slower on ").Add(tally.slower).Add(" and equal on ")
             .Add(tally.equal).Add("; ");
     }
     closing.Add(tally.oneOnly).Add(Stages(tally.oneOnly)).Add(tally.oneOnly == 1 ? " has" : " have")
-        .Add(" a time in one file only.").WriteWrapped(false, 0);
+        .Add(" a time in one file only.").Write();
     Line(out).Write();
     const int problems = WriteProblems(out, first, false) + WriteProblems(out, second, false);
     if (problems == 0) Line(out).Add("No problems in either file.").Write();

@@ -11,14 +11,14 @@ void AddField(Line& line, const char* text, bool first = false) {
     bool quoted = false;
     for (const char* c = text; *c; ++c) quoted = quoted || *c == ',' || *c == '"' || *c == '\n' || *c == '\r';
     if (!quoted) {
-        line.Add(text);
+        line.Whole(text);
         return;
     }
     line.Add("\"");
     char one[2] = {'\0', '\0'};
     for (const char* c = text; *c; ++c) {
         one[0] = *c;
-        line.Add(*c == '"' ? "\"\"" : one);
+        line.Whole(*c == '"' ? "\"\"" : one);
     }
     line.Add("\"");
 }
@@ -62,7 +62,7 @@ int WriteCsv(Out& out, const Analysis& first, const Analysis* second) {
     // UTF-8, with the byte-order mark a spreadsheet needs to read it so
     // (names of folders in any language); not on a console, which shows it.
     if (!out.colours) out.system.Write("\xEF\xBB\xBF", false);
-    Line heading(out);
+    Line heading(out, false, 0, Line::kWhole);
     AddField(heading, "rally", true);
     AddField(heading, "stage");
     AddField(heading, "title");
@@ -79,7 +79,7 @@ int WriteCsv(Out& out, const Analysis& first, const Analysis* second) {
         const RallyEntry& rally = *a.rally;
         for (int j = 0; j < a.stageCount; ++j) {
             if (!a.best[j] && !(b && b->best[j])) continue;
-            Line row(out);
+            Line row(out, false, 0, Line::kWhole);
             AddField(row, rally.country, true);
             AddNumber(row, j + 1);
             AddField(row, rally.stages[j].title);

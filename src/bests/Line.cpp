@@ -28,14 +28,57 @@ const char* PutSigned(char (&out)[24], long long value) {
 
 }  // namespace
 
+Line::Line(Out& out, bool error, size_t indent, Breaking breaking)
+    : out_(out), buffer_(out.line), error_(error), indent_(indent), breaking_(breaking) {}
+
+Line& Line::Add(const char* text) {
+    for (; *text; ++text) Put(*text, true);
+    return *this;
+}
+
+Line& Line::Whole(const char* text) {
+    for (; *text; ++text) Put(*text, false);
+    return *this;
+}
+
 Line& Line::Add(long long value) {
     char digits[24];
     return Add(PutSigned(digits, value));
 }
 
+Line& Line::Count(long long value) {
+    char digits[24];
+    const char* text = PutSigned(digits, value);
+    if (*text == '-') Put(*text++, true);
+    for (size_t left = std::strlen(text); left > 0; --left) {
+        Put(*text++, true);
+        if (left > 1 && left % 3 == 1) Put(',', true);
+    }
+    return *this;
+}
+
+Line& Line::Right(const char* text, size_t width) {
+    const size_t columns = Columns(text);
+    Spaces(columns < width ? width - columns : 0);
+    return Add(text);
+}
+
 Line& Line::Right(long long value, size_t width) {
     char digits[24];
     return Right(PutSigned(digits, value), width);
+}
+
+Line& Line::Left(const char* text, size_t width) {
+    const size_t columns = Columns(text);
+    Add(text);
+    Spaces(columns < width ? width - columns : 0);
+    return *this;
+}
+
+Line& Line::PadTo(size_t column) {
+    const size_t at = Column();
+    Spaces(at < column ? column - at : 0);
+    return *this;
 }
 
 Line& Line::Time(float seconds, size_t width) {
@@ -46,84 +89,140 @@ Line& Line::Time(float seconds, size_t width) {
 Line& Line::Difference(const fbits::Difference& difference, size_t width) {
     char time[kMinTimeBuffer];
     PutDifference(time, difference);
-    Pad(std::strlen(time), width);
-    colourFrom_ = std::strlen(out_.line);
-    Add(time);
-    colourTo_ = std::strlen(out_.line);
+    const size_t columns = Columns(time);
+    Spaces(columns < width ? width - columns : 0);
+    colourWord_ = true;
     colour_ = DifferenceColour(difference);
+    Add(time);
+    EndWord();
     return *this;
 }
 
-Line& Line::Pad(size_t length, size_t width) {
-    for (size_t n = length; n < width; ++n) builder_.Add(" ");
-    return *this;
+void Line::Spaces(size_t count) {
+    for (; count > 0; --count) Put(' ', true);
 }
 
-void Line::Write(bool error) {
-    Out& out = out_;
-    char* const text_ = out.line;
-    // No spaces at the end: an empty column at the end of a row is nothing.
-    size_t length = std::strlen(text_);
-    while (length > 0 && text_[length - 1] == ' ') text_[--length] = '\0';
-    if (colourTo_ > length) colourTo_ = length;
-    if (colourTo_ > colourFrom_ && out.colours && !error) {
-        const char kept = text_[colourFrom_];
-        text_[colourFrom_] = '\0';
-        out.system.Write(text_, false);
-        text_[colourFrom_] = kept;
-        const char after = text_[colourTo_];
-        text_[colourTo_] = '\0';
-        out.system.SetColour(colour_);
-        out.system.Write(text_ + colourFrom_, false);
-        out.system.SetColour(Colour::kPlain);
-        text_[colourTo_] = after;
-        out.system.Write(text_ + colourTo_, false);
-    } else {
-        out.system.Write(text_, error);
+size_t Line::Column() const {
+    const size_t spaces = (inWord_ ? wordAt_ : length_) - spaceAt_;
+    return columns_ + spaces + (inWord_ ? wordColumns_ : 0);
+}
+
+void Line::Put(char c, bool breaks) {
+    if (breaking_ == kBroken && breaks && c == ' ') {
+        EndWord();
+    } else if (!inWord_) {
+        inWord_ = true;
+        wordAt_ = length_;
+        wordColumns_ = 0;
     }
-    out.system.Write("\n", error);
+    buffer_[length_++] = c;
+    if (inWord_ && (static_cast<unsigned char>(c) & 0xC0) != 0x80) ++wordColumns_;
+    if (length_ == Out::kBuffer) Spill();
+}
+
+// The word being added is whole: it stays on the output line where it
+// fits, or where the line holds no word yet; else the line ends before it.
+void Line::EndWord() {
+    if (!inWord_) return;
+    inWord_ = false;
+    if (!spilled_ && placed_ && columns_ + (wordAt_ - spaceAt_) + wordColumns_ > kLineWidth)
+        BreakBeforeWord();
+    else
+        columns_ += wordAt_ - spaceAt_;
+    columns_ += wordColumns_;
+    if (colourWord_ && !spilled_) {
+        colourFrom_ = wordAt_;
+        colourTo_ = length_;
+    }
+    colourWord_ = false;
+    placed_ = true;
+    spilled_ = false;
+    spaceAt_ = wordAt_ = length_;
+}
+
+// Writes the output line up to the word being added, with its end; the
+// spaces before the word go, and the word starts the next line, indented.
+void Line::BreakBeforeWord() {
+    if (wordAt_ > spaceAt_) {
+        buffer_[spaceAt_] = '\n';  // in place of the first space
+        const size_t spaces = wordAt_ - spaceAt_;
+        Emit(spaceAt_ + 1);
+        Emit(spaces - 1, false);
+    } else {
+        Emit(spaceAt_);
+        out_.system.Write("\n", error_);
+    }
+    spaceAt_ = wordAt_ = 0;
+    if (indent_ + length_ <= Out::kBuffer) {
+        std::memmove(buffer_ + indent_, buffer_, length_);
+        std::memset(buffer_, ' ', indent_);
+        length_ += indent_;
+        spaceAt_ = wordAt_ = indent_;
+    } else {
+        for (size_t n = 0; n < indent_; ++n) out_.system.Write(" ", error_);
+    }
+    columns_ = indent_;
+}
+
+// The buffer is full. Within a word: the word is then longer than any
+// line, and stands on a line of its own, written out as it comes. In a
+// row never broken (a CSV row): written out as it comes.
+void Line::Spill() {
+    if (breaking_ == kBroken && inWord_ && !spilled_) {
+        spilled_ = true;
+        if (placed_) {
+            BreakBeforeWord();
+        } else {
+            columns_ += wordAt_ - spaceAt_;  // the spaces before it stay: the line's own indent
+        }
+    } else if (breaking_ == kBroken && !inWord_) {
+        columns_ += length_ - spaceAt_;
+    }
+    Emit(length_);
+    spaceAt_ = wordAt_ = 0;
+}
+
+void Line::Write() {
+    EndWord();
+    length_ = spaceAt_;  // no spaces at the end: an empty column at the end of a row is nothing
+    buffer_[length_++] = '\n';
+    Emit(length_);
+    columns_ = wordColumns_ = 0;
+    spaceAt_ = wordAt_ = 0;
+    placed_ = false;
+}
+
+void Line::Emit(size_t count, bool written) {
+    System& system = out_.system;
+    const auto write = [&](size_t from, size_t to) {
+        if (from >= to) return;
+        const char kept = buffer_[to];
+        buffer_[to] = '\0';
+        system.Write(buffer_ + from, error_);
+        buffer_[to] = kept;
+    };
+    if (!written) {
+    } else if (colourTo_ > colourFrom_ && colourTo_ <= count && out_.colours && !error_) {
+        write(0, colourFrom_);
+        system.SetColour(colour_);
+        write(colourFrom_, colourTo_);
+        system.SetColour(Colour::kPlain);
+        write(colourTo_, count);
+    } else {
+        write(0, count);
+    }
+    if (colourFrom_ >= count) {
+        colourFrom_ -= count;
+        colourTo_ -= count;
+    } else {
+        colourFrom_ = colourTo_ = 0;
+    }
+    std::memmove(buffer_, buffer_ + count, length_ - count);
+    length_ -= count;
 }
 
 size_t Columns(const char* text) {
     size_t columns = 0;
     for (; *text; ++text) columns += (static_cast<unsigned char>(*text) & 0xC0) != 0x80;
     return columns;
-}
-
-void WritePathLine(Out& out, bool error, const char* lead, const char* path, const char* tail) {
-    if (Columns(lead) + 1 + Columns(path) + Columns(tail) <= kLineWidth) {
-        Line(out).Add(lead).Add(" ").Add(path).Add(tail).Write(error);
-        return;
-    }
-    Line(out).Add(lead).Write(error);
-    Line(out).Add("  ").Add(path).Add(tail).Write(error);
-}
-
-void Line::WriteWrapped(bool error, size_t indent) {
-    // Piece by piece straight to the system: the line's own buffer holds the
-    // text being cut.
-    System& system = out_.system;
-    const auto put = [&](size_t margin, const char* part) {
-        for (size_t n = 0; n < margin; ++n) system.Write(" ", error);
-        system.Write(part, error);
-        system.Write("\n", error);
-    };
-    char* start = out_.line;
-    size_t end = std::strlen(start);  // no spaces at the end, as Write leaves none
-    while (end > 0 && start[end - 1] == ' ') start[--end] = '\0';
-    for (size_t margin = 0;; margin = indent) {
-        const size_t length = std::strlen(start);
-        if (margin + length <= kLineWidth) return put(margin, start);
-        // The last space within the width, or else the first one after it.
-        size_t cut = kLineWidth - margin;
-        while (cut > 0 && start[cut] != ' ') --cut;
-        if (cut == 0) {
-            while (cut < length && start[cut] != ' ') ++cut;
-            if (cut == length) return put(margin, start);
-        }
-        start[cut] = '\0';
-        put(margin, start);
-        start += cut + 1;
-        while (*start == ' ') ++start;
-    }
 }

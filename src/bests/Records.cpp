@@ -22,7 +22,7 @@ int WriteRecords(Out& out, const Analysis& file) {
     if (file.ending == Ending::kNoEndMark) Line(out).Add("note: the file ends without an end record").Write();
     const int64_t bytes = file.endingBytes;
     for (const Problem& p : file.problems) {
-        Line line(out);
+        Line line(out, false, 4);
         line.Add("problem: ");
         if (p.kind == Problem::kEnding) {
             if (file.ending == Ending::kReadFailed)
@@ -41,11 +41,11 @@ int WriteRecords(Out& out, const Analysis& file) {
         case Problem::kEnding: break;
         case Problem::kUnknownStage:
             line.Add("stage ").Add(r.stageId).Add(" (");
-            AddRecordsOfStage(line, records, p.record, p.count, false).Add(") is in no rally of the catalogue");
+            AddRecordsOfStage(line, file, p, false, true).Add(") is in no rally of the catalogue");
             break;
         case Problem::kTwice:
             line.Add("stage ").Add(r.stageId).Add(" is in ");
-            AddRecordsOfStage(line, records, p.record, p.count, false).Add("; the pages use record ").Add(p.record + 1);
+            AddRecordsOfStage(line, file, p, false, true).Add("; the pages use record ").Add(p.record + 1);
             break;
         case Problem::kTimeFault:
             line.Add("record ").Add(p.record + 1).Add("'s ").Add(kTimeLabels[p.time]).Add(" ").Add(FaultText(p.fault));

@@ -8,35 +8,6 @@
 
 namespace {
 
-// The problem lines of one file, after a heading before the first; a long
-// list (a damaged file of many records) is cut after its first kShown,
-// with how many more there are.
-class Problems {
-public:
-    static constexpr int kShown = 20;
-    Problems(Out& out, const char* path, bool error) : out_(out), path_(path), error_(error) {}
-    ~Problems() {
-        if (count_ <= kShown) return;
-        Line more(out_);
-        more.Add("  ... and ").Add(count_ - kShown).Add(count_ - kShown == 1 ? " more problem." : " more problems.");
-        more.Write(error_);
-    }
-    // Before each problem's line is built (the heading before the first
-    // takes the line buffer): whether it is one to write.
-    bool Next() {
-        if (count_++ == 0) WritePathLine(out_, error_, "Problems in", path_, ":");
-        return count_ <= kShown;
-    }
-    void Write(Line& line) { line.WriteWrapped(error_, 4); }
-    int Count() const { return count_; }
-
-private:
-    Out& out_;
-    const char* path_;
-    bool error_;
-    int count_ = 0;
-};
-
 // Before item `index` of `count`: nothing, ", " or " and ", as in
 // "A, B and C".
 Line& Between(Line& line, int index, int count) {
@@ -48,15 +19,22 @@ void AddList(Line& line, const char* const* names, int count) {
     for (int i = 0; i < count; ++i) Between(line, i, count).Add(names[i]);
 }
 
+// "... and 4,980 more problems.": the rest of a list cut after its first
+// `shown` items, or nothing when it was not cut.
+void WriteMore(Out& out, bool error, int count, int shown, const char* one, const char* many) {
+    if (count <= shown) return;
+    Line(out, error).Add("  ... and ").Count(count - shown).Add(count - shown == 1 ? one : many).Write();
+}
+
 }  // namespace
 
-// "records 1 and 3", "records 1, 3 and 5": of every record of the stage of
-// record `first`, which is the first of its stage.
-Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, int count, bool capital) {
+Line& AddRecordsOfStage(Line& line, const Analysis& file, const Problem& problem, bool capital, bool every) {
+    const int count = problem.count;
     line.Add(count == 1 ? (capital ? "Record " : "record ") : (capital ? "Records " : "records "));
-    int listed = 0;
-    for (int j = first; j < records.Count(); ++j)
-        if (records[j].stageId == records[first].stageId) Between(line, listed++, count).Add(j + 1);
+    // A list longer than kNamedRecords + 1 names its first kNamedRecords.
+    const int named = every || count <= kNamedRecords + 1 ? count : kNamedRecords;
+    for (int i = 0; i < named; ++i) Between(line, i, named < count ? named + 1 : count).Add(file.byStage[problem.stage + i] + 1);
+    if (named < count) line.Add(" and ").Count(count - named).Add(" more");
     return line;
 }
 
@@ -90,14 +68,14 @@ void SumLine(Out& out, const RallyBests& bests) {
     int count = 0;
     for (int j = 0; j < bests.stageCount; ++j)
         if (!bests.timed[j]) missing[count++] = bests.rally->stages[j].title;
-    Line names(out);
+    Line names(out, false, 4);
     AddList(names.Add("    "), missing, count);
     names.Write();
     // A stage whose record has a stage time with a fault: why it is left out.
     for (int j = 0; j < bests.stageCount; ++j) {
         const TimeFault fault = bests.best[j] ? bests.faults[j][2] : TimeFault::kNone;
         if (fault == TimeFault::kNone) continue;
-        Line why(out);
+        Line why(out, false, 5);
         why.Add("    (").Add(bests.rally->stages[j].title).Add(": its stage time ").Add(FaultText(fault)).Add(")");
         why.Write();
     }
@@ -106,22 +84,21 @@ void SumLine(Out& out, const RallyBests& bests) {
 }  // namespace
 
 void WriteTitle(Out& out, const char* what, const char* path) {
-    char title[128];
-    TextBuilder(title).Add("Tollvane " TOLLVANE_VERSION ": ").Add(what);
-    if (path)
-        WritePathLine(out, false, title, path);
-    else
-        Line(out).Add(title).Write();
+    Line title(out, false, 2);
+    title.Add("Tollvane " TOLLVANE_VERSION ": ").Add(what);
+    if (path) title.Add(" ").Whole(path);
+    title.Write();
 }
 
 Line& AddStageLabel(Line& line, int number, const char* title) { return line.Add("  ").Add(number).Add(") ").Add(title); }
 
 int WriteProblems(Out& out, const Analysis& file, bool error) {
     const List<BestResult>& records = file.file->records;
-    Problems problems(out, file.file->path.Get(), error);
-    for (const Problem& p : file.problems) {
-        if (!problems.Next()) continue;
-        Line line(out);
+    const int count = file.problems.Count();
+    if (count > 0) Line(out, error, 2).Add("Problems in ").Whole(file.file->path.Get()).Add(":").Write();
+    for (int i = 0; i < count && i < kShownProblems; ++i) {
+        const Problem& p = file.problems[i];
+        Line line(out, error, 4);
         line.Add("  - ");
         char shown[kMinTimeBuffer];
         if (p.kind == Problem::kEnding) {
@@ -140,7 +117,7 @@ int WriteProblems(Out& out, const Analysis& file, bool error) {
             else
                 line.Add("The file is too short to be the game's results file (").Add(bytes)
                     .Add(bytes == 1 ? " byte" : " bytes").Add("); the plug-in shows no personal bests from it.");
-            problems.Write(line);
+            line.Write();
             continue;
         }
         const BestResult& r = records[p.record];
@@ -148,18 +125,20 @@ int WriteProblems(Out& out, const Analysis& file, bool error) {
         switch (p.kind) {
         case Problem::kEnding: break;
         case Problem::kUnknownStage:
-            AddRecordsOfStage(line, records, p.record, p.count, true).Add(p.count == 1 ? " is" : " are")
+            AddRecordsOfStage(line, file, p, true, false).Add(p.count == 1 ? " is" : " are")
                 .Add(" of a stage the plug-in does not know (id ").Add(r.stageId)
                 .Add(p.count == 1 ? "); it never shows it." : "); it never shows them.");
             break;
-        case Problem::kTwice: {
-            char times[16];
-            line.Add(title).Add(" is in the file ")
-                .Add(p.count == 2 ? "twice" : TextBuilder(times).Add(p.count).Add(" times").Text()).Add(" (");
-            AddRecordsOfStage(line, records, p.record, p.count, false).Add("); the plug-in shows the first, ")
+        case Problem::kTwice:
+            line.Add(title).Add(" is in the file ");
+            if (p.count == 2)
+                line.Add("twice");
+            else
+                line.Count(p.count).Add(" times");
+            line.Add(" (");
+            AddRecordsOfStage(line, file, p, false, false).Add("); the plug-in shows the first, ")
                 .Add(FormatTime(shown, r.stageTime, false)).Add(".");
             break;
-        }
         case Problem::kTimeFault: {
             const float times[3] = {r.split1, r.split2, r.stageTime};
             line.Add(title).Add(": its ").Add(kTimeLabels[p.time]).Add(" ").Add(FaultText(p.fault))
@@ -167,9 +146,10 @@ int WriteProblems(Out& out, const Analysis& file, bool error) {
             break;
         }
         }
-        problems.Write(line);
+        line.Write();
     }
-    return problems.Count();
+    WriteMore(out, error, count, kShownProblems, " more problem.", " more problems.");
+    return count;
 }
 
 int WriteReport(Out& out, const Analysis& file) {
@@ -189,7 +169,7 @@ int WriteReport(Out& out, const Analysis& file) {
     }
     if (withoutCount > 0) {
         Line(out).Write();
-        Line line(out);
+        Line line(out, false, 2);
         if (withoutCount == file.rallies.Count()) {
             line.Add("No personal best in any rally yet.");
         } else {
@@ -198,18 +178,21 @@ int WriteReport(Out& out, const Analysis& file) {
         }
         line.Write();
     }
-    // Records of stages the plug-in does not know, in file order.
-    bool headed = false;
+    // Records of stages the plug-in does not know, in file order: the
+    // first kShownRows.
+    if (file.unknownRecords > 0) {
+        Line(out).Write();
+        Heading(out, "Stages in no rally");
+    }
+    int rows = 0;
     for (const BestResult& r : file.file->records) {
+        if (rows == kShownRows) break;
         if (StageTitle(r.stageId)) continue;
-        if (!headed) {
-            Line(out).Write();
-            Heading(out, "Stages in no rally");
-            headed = true;
-        }
+        ++rows;
         Line(out).Add("  stage id ").Add(r.stageId).PadTo(kStageColumn).Time(r.split1, kTimeColumn)
             .Time(r.split2, kTimeColumn).Time(r.stageTime, kTimeColumn).Write();
     }
+    WriteMore(out, false, file.unknownRecords, kShownRows, " more record.", " more records.");
     Line(out).Write();
     const int problems = WriteProblems(out, file, false);
     if (problems == 0) Line(out).Add("No problems in the file.").Write();

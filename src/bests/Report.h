@@ -22,13 +22,23 @@
 constexpr size_t kStageColumn = 24;
 constexpr size_t kTimeColumn = 15;
 
+// What a list shows of a damaged file of many records, so that a report
+// fits a console's screen and its buffer: the first kShownProblems
+// problems, the first kShownRows records of stages in no rally, and the
+// first kNamedRecords records of a stage in a problem's sentence, each
+// followed by how many more there are. The records' table (--records), a
+// bug report's, names every record; the CSV's rows are never cut.
+constexpr int kShownProblems = 20;
+constexpr int kShownRows = 20;
+constexpr int kNamedRecords = 4;
+
 // The first line of every output but the CSV: "Tollvane VERSION: WHAT",
 // with the path where there is one (on a line of its own where the whole
-// would pass 80 columns).
+// would pass 79 columns).
 void WriteTitle(Out& out, const char* what, const char* path = nullptr);
-// "records 1 and 3", "Records 1, 3 and 5": every record of the stage of
-// record `first`, the first of its stage, `count` of them.
-Line& AddRecordsOfStage(Line& line, const List<BestResult>& records, int first, int count, bool capital);
+// "records 1 and 3", "Records 1, 3 and 5", "records 1, 8, 15, 22 and 14,283
+// more": the records of the stage of `problem`; `every` names them all.
+Line& AddRecordsOfStage(Line& line, const Analysis& file, const Problem& problem, bool capital, bool every);
 // "  N) TITLE": a stage's label in a table.
 Line& AddStageLabel(Line& line, int number, const char* title);
 
@@ -39,6 +49,6 @@ int WriteComparison(Out& out, const Analysis& first, const Analysis& second);
 int WriteCsv(Out& out, const Analysis& first, const Analysis* second);
 
 // The problems of a file in the player's words, each a line "  - ..."
-// after a heading that names the file, or nothing without any; gives their
-// number.
+// after a heading that names the file, the first kShownProblems and how
+// many more, or nothing without any; gives their number.
 int WriteProblems(Out& out, const Analysis& file, bool error);

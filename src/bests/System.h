@@ -34,29 +34,22 @@ struct ConsoleFacts {
     unsigned processes;  // processes attached to the console, this one included; 0 without one
 };
 
-// The plug-in's port for the results file, and what the tool also needs to
-// know of an open: why it failed, and the size of what it opened.
-class BestsSource : public ResultsSource {
+// The results file's calls are the plug-in's own port (ResultsSource),
+// opened as the plug-in opens it, at a path as the system writes it; the
+// tool also learns why an open failed and the size of what it opened.
+class System : public ResultsSource {
 public:
     // Why the last Open failed (kNone after one that succeeded); `error` is
     // then the system's number.
     virtual OpenFailure Failure(unsigned& error) = 0;
     virtual int64_t Size() = 0;  // of the open file
 
-protected:
-    ~BestsSource() = default;
-};
-
-class System {
-public:
-    // The results file's calls, for a path as the system writes it.
-    virtual BestsSource& Files() = 0;
-
     // The current folder and the folder of the program itself, as the
     // system writes them; "" where it cannot tell.
     virtual const char* CurrentFolder() = 0;
     virtual const char* ProgramFolder() = 0;
-    // The separator of the system's paths.
+    // The separator of the system's paths: '\\' on Windows, whose command
+    // line rules (cmd's quotes, /options) the tool then follows too.
     virtual char Separator() = 0;
 
     virtual ConsoleFacts Console() = 0;

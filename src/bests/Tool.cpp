@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Report.h"
+#include "text/TextBuilder.h"
 #include "version/Version.h"
 
 namespace {
@@ -11,137 +12,201 @@ namespace {
 const char kUsage[] =
     "usage: tollvane-bests [PATH]            the personal bests, rally by rally\n"
     "       tollvane-bests MINE OTHER        two files' stage times side by side\n"
-    "       tollvane-bests --csv [PATH [OTHER]]   the same, for a spreadsheet\n"
-    "       tollvane-bests --records [PATH]  the file record by record\n"
+    "       tollvane-bests --csv [PATH [OTHER]]      the same, for a spreadsheet\n"
+    "       tollvane-bests --records [PATH [OTHER]]  each file record by record\n"
     "       tollvane-bests --help | /? | -h | --version\n"
     "PATH is the game's results file, SavedGames\\pfresult.rst, or the game's\n"
     "folder; a file or a folder dropped on tollvane-bests is its PATH. Without\n"
     "PATH it reads SavedGames\\pfresult.rst in the current folder or else in its\n"
     "own folder: a copy in the game's folder starts with a double-click.\n"
+    "On Windows /csv, /records and /version work as well. After -- every\n"
+    "argument is a PATH, even one that begins with - or /.\n"
     "Exit status: 0 no problems, 1 problems (listed), 2 no personal-best file,\n"
     "or a wrong command line.\n";
 
 struct CommandLine {
-    bool help = false, version = false, records = false, csv = false, wrong = false;
+    bool help = false, version = false, records = false, csv = false;
     const char* unknown = nullptr;  // the first option of no meaning
+    const char* wrong = nullptr;    // why the line is wrong, with the usage
     char* paths[2] = {nullptr, nullptr};
     int pathCount = 0;
 };
 
-CommandLine Read(int argc, char** argv) {
-    CommandLine line;
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        char* a = argv[i];
-        if (options && std::strcmp(a, "--") == 0) {
-            options = false;
-        } else if (options && (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0 || std::strcmp(a, "/?") == 0)) {
-            line.help = true;
-        } else if (options && std::strcmp(a, "--version") == 0) {
-            line.version = true;
-        } else if (options && std::strcmp(a, "--records") == 0) {
-            line.records = true;
-        } else if (options && std::strcmp(a, "--csv") == 0) {
-            line.csv = true;
-        } else if (options && a[0] == '-' && a[1] != '\0') {
-            if (!line.unknown) line.unknown = a;
-        } else if (line.pathCount < 2) {
-            // cmd's pitfall: in "C:\Games\Rally\" the last backslash escapes
-            // the closing quote, which stays at the end of the argument. No
-            // Windows name ends in a quote: it is the folder's.
-            const size_t length = std::strlen(a);
-            if (length > 1 && a[length - 1] == '"') a[length - 1] = '\0';
-            line.paths[line.pathCount++] = a;
-        } else {
-            line.wrong = true;
+// The arguments one by one. On Windows a " inside an argument ends it:
+// cmd turns "C:\Game\" into C:\Game" (the backslash escapes the closing
+// quote), and "C:\Game\" "D:\Friend\" into one argument, C:\Game" D:\Friend".
+// No Windows name holds a ", so there it ends the path; the spaces after it
+// go, and what follows is the next argument (nothing is no argument).
+// Elsewhere a " is a letter of a name like any other.
+class Arguments {
+public:
+    Arguments(int argc, char** argv, bool windows) : argc_(argc), argv_(argv), windows_(windows) {}
+
+    char* Next() {
+        for (;;) {
+            char* word = rest_;
+            rest_ = nullptr;
+            if (!word) {
+                if (next_ >= argc_) return nullptr;
+                word = argv_[next_++];
+            }
+            char* quote = windows_ ? std::strchr(word, '"') : nullptr;
+            if (!quote) return word;
+            *quote = '\0';
+            char* rest = quote + 1;
+            while (*rest == ' ' || *rest == '\t') ++rest;
+            if (*rest != '\0') rest_ = rest;
+            if (*word != '\0') return word;
         }
     }
-    if (line.records && line.csv) line.wrong = true;
-    // --help and --version stand alone.
-    if ((line.help || line.version) && (line.pathCount > 0 || line.records || line.csv)) line.wrong = true;
+
+private:
+    int argc_;
+    char** argv_;
+    bool windows_;
+    int next_ = 1;
+    char* rest_ = nullptr;
+};
+
+bool Is(const char* a, const char* option) { return std::strcmp(a, option) == 0; }
+
+// An option's name in any case of its letters, as Windows' own commands
+// take /CSV and /csv alike.
+bool IsAnyCase(const char* a, const char* option) {
+    for (;; ++a, ++option) {
+        const char c = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
+        if (c != *option) return false;
+        if (c == '\0') return true;
+    }
+}
+
+CommandLine Read(int argc, char** argv, bool windows) {
+    CommandLine line;
+    Arguments arguments(argc, argv, windows);
+    bool options = true;
+    int paths = 0;
+    for (char* a; (a = arguments.Next()) != nullptr;) {
+        // On Windows, /csv as cmd's users type options; /Games\x is a path.
+        const bool slashed = windows && a[0] == '/' && std::strpbrk(a + 1, "/\\.:") == nullptr && a[1] != '\0';
+        const char* name = slashed ? a + 1 : a[0] == '-' && a[1] == '-' ? a + 2 : nullptr;
+        const auto named = [&](const char* option) { return name && (slashed ? IsAnyCase(name, option) : Is(name, option)); };
+        if (options && Is(a, "--")) {
+            options = false;
+        } else if (options && (Is(a, "-h") || Is(a, "/?") || named("help"))) {
+            line.help = true;
+        } else if (options && named("version")) {
+            line.version = true;
+        } else if (options && named("records")) {
+            line.records = true;
+        } else if (options && named("csv")) {
+            line.csv = true;
+        } else if (options && ((a[0] == '-' && a[1] != '\0') || slashed)) {
+            if (!line.unknown) line.unknown = a;
+        } else {
+            if (paths < 2) line.paths[paths] = a;
+            ++paths;
+        }
+    }
+    line.pathCount = paths < 2 ? paths : 2;
+    if (paths > 2) line.wrong = "at most two files at a time, MINE and OTHER";
+    if (line.records && line.csv) line.wrong = "one output at a time: --csv or --records";
+    if ((line.help || line.version) && (paths > 0 || line.records || line.csv || (line.help && line.version)))
+        line.wrong = "--help and --version stand alone";
     return line;
 }
 
-// A message on standard error, piece by piece: a path in it is never cut.
-void Say(System& system, const char* a, const char* b = "", const char* c = "", const char* d = "") {
-    for (const char* piece : {"tollvane-bests: ", a, b, c, d, "\n"}) system.Write(piece, true);
-}
-
-// "cannot open PATH: WHY" on one line where it fits 80 columns; else the
-// path on a line of its own and the reason on the next.
-void SayCannotOpen(System& system, const char* path, const char* why, const char* more = "") {
-    const char* lead = "tollvane-bests: cannot open ";
-    const bool fits = Columns(lead) + Columns(path) + 2 + Columns(why) + Columns(more) <= kLineWidth;
-    for (const char* piece : {fits ? lead : "tollvane-bests: cannot open\n  ", path, fits ? ": " : ":\n  ", why, more, "\n"})
-        system.Write(piece, true);
+// "tollvane-bests: cannot open PATH: WHY" on one line where it fits; else
+// the path on a line of its own and the reason after it.
+void SayCannotOpen(Out& out, const char* path, const char* why, const char* more = "") {
+    const char* lead = "tollvane-bests: cannot open";
+    if (Columns(lead) + 1 + Columns(path) + 2 + Columns(why) + Columns(more) <= kLineWidth) {
+        Line(out, true, 2).Add(lead).Add(" ").Whole(path).Add(": ").Add(why).Add(more).Write();
+        return;
+    }
+    Line(out, true).Add(lead).Write();
+    Line(out, true, 2).Add("  ").Whole(path).Add(":").Write();
+    Line(out, true, 2).Add("  ").Add(why).Add(more).Write();
 }
 
 // Why `file` could not be read, in the player's words.
-void SayWhyNot(System& system, const Found& found, const BestsFile& file, const char* given) {
+void SayWhyNot(Out& out, const Found& found, const BestsFile& file, const char* given) {
     if (!given && found.failure == OpenFailure::kMissing) {
-        Say(system, "found no results file. It looked for");
-        for (const Text& looked : found.looked) {
-            if (*looked.Get() == '\0') continue;
-            for (const char* piece : {"  ", looked.Get(), "\n"}) system.Write(piece, true);
-        }
-        system.Write("Start tollvane-bests in the game's folder (a copy there starts with a\n"
-                     "double-click), or drop the results file or the game's folder on it, or\n"
-                     "give either: tollvane-bests PATH\n",
-                     true);
+        Line(out, true).Add("tollvane-bests: found no results file. It looked for").Write();
+        for (const Text& looked : found.looked)
+            if (*looked.Get() != '\0') Line(out, true, 2).Add("  ").Whole(looked.Get()).Write();
+        Line(out, true)
+            .Add("Start tollvane-bests in the game's folder (a copy there starts with a double-click), or drop "
+                 "the results file or the game's folder on it, or give either: tollvane-bests PATH")
+            .Write();
         return;
     }
+    const char* path = file.path.Get();
     char number[16];
     switch (found.failure) {
     case OpenFailure::kMissing:
-        if (found.aFolder)
-            SayCannotOpen(system, file.path.Get(), "a folder without SavedGames\\pfresult.rst or pfresult.rst");
-        else
-            SayCannotOpen(system, file.path.Get(), "there is no such file");
+        SayCannotOpen(out, path, found.aFolder ? "a folder without SavedGames\\pfresult.rst or pfresult.rst"
+                                               : "there is no such file");
         return;
-    case OpenFailure::kFolder: SayCannotOpen(system, file.path.Get(), "it is a folder"); return;
+    case OpenFailure::kFolder: SayCannotOpen(out, path, "it is a folder"); return;
     case OpenFailure::kHeld:
-        SayCannotOpen(system, file.path.Get(), "another program holds it open for writing");
-        system.Write("(the game, perhaps). While it does, the plug-in would show no personal bests\n"
-                     "either.\n",
-                     true);
+        // The game writing the file and a program that lets no one read it
+        // give the same error: which one it is, the tool cannot know.
+        SayCannotOpen(out, path, "another program holds it open");
+        Line(out, true)
+            .Add("It is writing to it, or it lets no one read it (the game, a virus scanner or a backup "
+                 "tool). While it does, the plug-in would see no personal bests either.")
+            .Write();
         return;
-    case OpenFailure::kRefused: SayCannotOpen(system, file.path.Get(), "access to it is refused"); return;
-    case OpenFailure::kNotAFile:
-        SayCannotOpen(system, file.path.Get(), "it is a device or a pipe, not a file on disk");
-        return;
+    case OpenFailure::kRefused: SayCannotOpen(out, path, "access to it is refused"); return;
+    case OpenFailure::kNotAFile: SayCannotOpen(out, path, "it is a device or a pipe, not a file on disk"); return;
     case OpenFailure::kTooLong:
-        SayCannotOpen(system, file.path.Get(), "the path is longer than Windows allows (32,767 characters)");
+        SayCannotOpen(out, path, "the path is longer than Windows allows (32,767 characters)");
         return;
     case OpenFailure::kOther:
     case OpenFailure::kNone:
-        SayCannotOpen(system, file.path.Get(), "error ", TextBuilder(number).Add(found.error).Text());
+        SayCannotOpen(out, path, "error ", TextBuilder(number).Add(found.error).Text());
         return;
     }
 }
 
+// What a file that is no personal-best file is, in one line.
+void SayNotABestsFile(Out& out, const Analysis& analysis) {
+    Line line(out, true, 2);
+    line.Add("tollvane-bests: ").Whole(analysis.file->path.Get());
+    switch (analysis.verdict) {
+    case Verdict::kProgram: line.Add(" is a Windows program or DLL, not a personal-best file"); break;
+    case Verdict::kZip: line.Add(" is a zip file, not a personal-best file"); break;
+    case Verdict::kNotRecords:
+    case Verdict::kBestsFile: line.Add(" does not look like a personal-best file"); break;
+    }
+    line.Write();
+}
+
 int Run(int argc, char** argv, System& system, bool colours) {
-    const CommandLine line = Read(argc, argv);
+    Out out{system, colours, {}};
+    const CommandLine line = Read(argc, argv, system.Separator() == '\\');
     if (line.unknown) {
-        Say(system, "unknown option ", line.unknown, " (tollvane-bests --help lists the options)");
-        return 2;
+        Line(out, true, 2).Add("tollvane-bests: unknown option ").Whole(line.unknown)
+            .Add(" (tollvane-bests --help lists the options)").Write();
+        return kExitNoReport;
     }
     if (line.wrong) {
+        Line(out, true, 2).Add("tollvane-bests: ").Add(line.wrong).Write();
         system.Write(kUsage, true);
-        return 2;
+        return kExitNoReport;
     }
     if (line.help) {
         system.Write(kUsage, false);
-        return 0;
+        return kExitNoProblems;
     }
     if (line.version) {
         system.Write("tollvane-bests " TOLLVANE_VERSION "\n", false);
-        return 0;
+        return kExitNoProblems;
     }
-    Out out{system, colours, {}};
     List<RallyEntry> rallies;
     if (!BuildRallyCatalogue(rallies)) {
-        Say(system, "out of memory");
-        return 2;
+        Line(out, true).Add("tollvane-bests: out of memory").Write();
+        return kExitNoReport;
     }
     BestsFile files[2];
     Analysis analyses[2];
@@ -150,16 +215,16 @@ int Run(int argc, char** argv, System& system, bool colours) {
         Found found;
         FindAndRead(system, line.paths[i], files[i], found);
         if (found.failure != OpenFailure::kNone) {
-            SayWhyNot(system, found, files[i], line.paths[i]);
-            return 2;
+            SayWhyNot(out, found, files[i], line.paths[i]);
+            return kExitNoReport;
         }
         if (found.noMemory || !Analyse(files[i], rallies, analyses[i])) {
-            WritePathLine(out, true, "tollvane-bests: out of memory reading", files[i].path.Get());
-            return 2;
+            Line(out, true, 2).Add("tollvane-bests: out of memory reading ").Whole(files[i].path.Get()).Write();
+            return kExitNoReport;
         }
-        if (!line.records && analyses[i].notABestsFile) {
-            WritePathLine(out, true, "tollvane-bests:", files[i].path.Get(), " does not look like a personal-best file");
-            return 2;
+        if (analyses[i].verdict != Verdict::kBestsFile) {
+            SayNotABestsFile(out, analyses[i]);
+            return kExitNoReport;
         }
     }
     int problems = 0;
@@ -171,7 +236,7 @@ int Run(int argc, char** argv, System& system, bool colours) {
         problems = WriteComparison(out, analyses[0], analyses[1]);
     else
         problems = WriteReport(out, analyses[0]);
-    return problems > 0 ? 1 : 0;
+    return problems > 0 ? kExitProblems : kExitNoProblems;
 }
 
 }  // namespace

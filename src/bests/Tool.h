@@ -3,12 +3,15 @@
 // comma-separated values, or record by record for bug reports. Reads files,
 // never writes one. Everything it decides is here, on any System.
 //
-// Exit status: 0 no problems (or the help or the version asked for); 1 a
-// file has problems (they are listed); 2 no file could be read, a file is
-// no personal-best file, or the command line is wrong.
 #pragma once
 
 #include "System.h"
+
+// The exit statuses, the only ones it gives.
+constexpr int kExitNoProblems = 0;  // or the help or the version asked for
+constexpr int kExitProblems = 1;    // a file has problems (they are listed)
+constexpr int kExitNoReport = 2;    // no file could be read, a file is no personal-best
+                                    // file, or the command line is wrong
 
 int RunBests(int argc, char** argv, System& system);
 

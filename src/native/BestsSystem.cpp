@@ -29,7 +29,7 @@ OpenFailure FailureOfErrno(int error) {
     }
 }
 
-class NativeSystem final : public System, public BestsSource {
+class NativeSystem final : public System {
 public:
     explicit NativeSystem(const char* program) {
         TextBuilder(programFolder_).Add(program);
@@ -42,7 +42,6 @@ public:
     }
     ~NativeSystem() { Close(); }
 
-    BestsSource& Files() override { return *this; }
     bool Open(const char* path) override {
         Close();
         errno = 0;

@@ -17,13 +17,13 @@ extern "C" void __cdecl mainCRTStartup() {
     __set_app_type(1);  // a console program: msvcrt reports its errors there
     int argc = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (!wide) exit(2);
+    if (!wide) exit(kExitNoReport);
     char** argv = static_cast<char**>(calloc(static_cast<size_t>(argc) + 1, sizeof(char*)));
-    if (!argv) exit(2);
+    if (!argv) exit(kExitNoReport);
     for (int i = 0; i < argc; ++i) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
         argv[i] = size > 0 ? static_cast<char*>(malloc(static_cast<size_t>(size))) : nullptr;
-        if (!argv[i] || WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argv[i], size, nullptr, nullptr) <= 0) exit(2);
+        if (!argv[i] || WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argv[i], size, nullptr, nullptr) <= 0) exit(kExitNoReport);
     }
     LocalFree(wide);
     exit(RunOnThisSystem(argc, argv));

@@ -4,7 +4,8 @@
 // Windows' long form (\\?\), up to Windows' own limit. What opens must be a
 // file on disk: a device (COM1, NUL) or a pipe is refused before any read,
 // as a read of it could wait for ever. The console is written in its wide
-// form, so it shows every language; a redirected stream gets UTF-8.
+// form, so it shows every language; a redirected stream gets UTF-8, in
+// large writes.
 #include <windows.h>
 
 #include <new>
@@ -58,10 +59,13 @@ void CutToFolder(char* path) {
     else path[0] = '\0';
 }
 
-class Win32BestsSystem final : public System, public BestsSource {
+class Win32BestsSystem final : public System {
 public:
     Win32BestsSystem() {
         facts_ = ReadConsoleFacts();
+        DWORD mode = 0;
+        console_[0] = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+        console_[1] = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
         CONSOLE_SCREEN_BUFFER_INFO info;
         if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info)) plain_ = info.wAttributes;
         const DWORD current = GetCurrentDirectoryW(kLongest, wide_);
@@ -72,9 +76,11 @@ public:
         ToUtf8(wide_, program_, sizeof program_);
         CutToFolder(program_);
     }
-    ~Win32BestsSystem() { Close(); }
+    ~Win32BestsSystem() {
+        Close();
+        Flush();
+    }
 
-    BestsSource& Files() override { return *this; }
     bool Open(const char* path) override {
         Close();
         size_ = 0;
@@ -109,18 +115,18 @@ public:
 
     ConsoleFacts Console() override { return facts_; }
     void Write(const char* text, bool error) override {
-        if (error) fflush(stdout);  // each stream's lines in the order written
-        HANDLE stream = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-        DWORD mode = 0;
-        if (!GetConsoleMode(stream, &mode)) {
-            fputs(text, error ? stderr : stdout);  // UTF-8 as it is
+        if (!console_[error]) {
+            Gather(text, error);  // UTF-8 as it is
             return;
         }
+        Flush();
+        HANDLE stream = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
         const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
         wchar_t* wide = length > 0 ? static_cast<wchar_t*>(malloc(sizeof(wchar_t) * length)) : nullptr;
         if (!wide || MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, length) <= 0) {
             free(wide);
-            fputs(text, error ? stderr : stdout);
+            Gather(text, error);
+            Flush();
             return;
         }
         DWORD written = 0;
@@ -128,7 +134,6 @@ public:
         free(wide);
     }
     void SetColour(Colour colour) override {
-        fflush(stdout);  // what was written before keeps its colour
         WORD attributes = plain_;
         if (colour != Colour::kPlain)
             attributes = static_cast<WORD>((plain_ & 0xF0) | FOREGROUND_INTENSITY |
@@ -139,12 +144,39 @@ public:
     // input.
     void WaitForEnter() override {
         Write("\nPress Enter to close this window.", false);
-        fflush(stdout);
+        Flush();
         for (int c = fgetc(stdin); c != EOF && c != '\n'; c = fgetc(stdin)) {
         }
     }
 
+    // Writes what was gathered for a stream that is no console.
+    void Flush() {
+        HANDLE stream = GetStdHandle(pendingError_ ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+        for (const char* at = pending_; pendingLength_ > 0;) {
+            DWORD written = 0;
+            if (!WriteFile(stream, at, pendingLength_, &written, nullptr) || written == 0) break;  // a closed pipe
+            at += written;
+            pendingLength_ -= written;
+        }
+        pendingLength_ = 0;
+    }
+
 private:
+    // Text for a stream that is no console (a file, a pipe, NUL), with
+    // Windows' line ends, gathered into one system call a buffer, not one a
+    // line: a million records' table to NUL, a call a line, took minutes
+    // under Wine. Each stream's text in the order written: the other's
+    // gathered text is written first.
+    void Gather(const char* text, bool error) {
+        if (pendingError_ != error) Flush();
+        pendingError_ = error;
+        for (; *text; ++text) {
+            if (pendingLength_ + 2 > sizeof pending_) Flush();
+            if (*text == '\n') pending_[pendingLength_++] = '\r';
+            pending_[pendingLength_++] = *text;
+        }
+    }
+
     // Opens `path` (UTF-8) whole, or gives why not.
     OpenFailure Opened(const char* path) {
         if (MultiByteToWideChar(CP_UTF8, 0, path, -1, given_, kLongest) <= 0)
@@ -190,6 +222,10 @@ private:
     unsigned error_ = 0;
     int64_t size_ = 0;
     ConsoleFacts facts_;
+    bool console_[2];  // standard output, standard error: a console (asked once)
+    char pending_[65536];
+    DWORD pendingLength_ = 0;
+    bool pendingError_ = false;
     WORD plain_ = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
     wchar_t given_[kLongest];
     wchar_t wide_[kLongest];
@@ -203,12 +239,13 @@ int RunOnThisSystem(int argc, char** argv) {
     // Half a megabyte of paths: not on the stack.
     void* storage = malloc(sizeof(Win32BestsSystem));
     if (!storage) {
-        fputs("tollvane-bests: out of memory\n", stderr);
-        return 2;
+        const char message[] = "tollvane-bests: out of memory\n";
+        DWORD written = 0;
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), message, sizeof message - 1, &written, nullptr);
+        return kExitNoReport;
     }
     Win32BestsSystem* system = new (storage) Win32BestsSystem;
     const int status = RunBests(argc, argv, *system);
-    fflush(stdout);
     system->~Win32BestsSystem();
     free(storage);
     return status;

@@ -166,7 +166,7 @@ TEST(Bests, WhyAFileCannotBeOpened) {
         {OpenFailure::kMissing, "tollvane-bests: cannot open x.rst: there is no such file"},
         {OpenFailure::kFolder,
          "tollvane-bests: cannot open\n  x.rst:\n  a folder without SavedGames\\pfresult.rst or pfresult.rst\n"},
-        {OpenFailure::kHeld, "tollvane-bests: cannot open x.rst: another program holds it open for writing"},
+        {OpenFailure::kHeld, "tollvane-bests: cannot open x.rst: another program holds it open\n"},
         {OpenFailure::kRefused, "tollvane-bests: cannot open x.rst: access to it is refused"},
         {OpenFailure::kOther, "tollvane-bests: cannot open x.rst: error 1234"},
         {OpenFailure::kNotAFile, "tollvane-bests: cannot open x.rst: it is a device or a pipe, not a file on disk\n"},
@@ -183,11 +183,15 @@ TEST(Bests, WhyAFileCannotBeOpened) {
         EXPECT_EQ(system.err.rfind(c.says, 0), 0u) << system.err;
         EXPECT_EQ(system.out, "");
     }
-    // Held for writing: and what that means for the plug-in.
+    // Held open: by a writer or by a program that lets no one read it
+    // (both give the same error), and what that means for the plug-in.
     FakeBestsSystem system;
     system.failures["x.rst"] = OpenFailure::kHeld;
     RunTool(system, {"x.rst"});
-    EXPECT_NE(system.err.find("the plug-in would show no personal bests"), std::string::npos) << system.err;
+    for (const char* says : {"writing to it", "lets no one read it", "virus scanner",
+                             "no personal bests either"})
+        EXPECT_NE(system.err.find(says), std::string::npos) << says << ": " << system.err;
+    EXPECT_EQ(system.err.find("for writing"), std::string::npos) << system.err;
 }
 
 // Where the file is looked for: the path itself, a game folder or a
@@ -255,9 +259,12 @@ TEST(Bests, CommandLine) {
         {{"--version"}, 0, false, "tollvane-bests " TOLLVANE_VERSION "\n"},
         {{"--verbose"}, 2, true, "tollvane-bests: unknown option --verbose (tollvane-bests --help lists"},
         {{"-x", "a.rst"}, 2, true, "tollvane-bests: unknown option -x (tollvane-bests --help lists the options)\n"},
-        {{"--version", "x"}, 2, true, "usage: tollvane-bests"},
-        {{"a.rst", "b.rst", "c.rst"}, 2, true, "usage: tollvane-bests"},
-        {{"--records", "--csv", "a.rst"}, 2, true, "usage: tollvane-bests"},
+        {{"--version", "x"}, 2, true, "tollvane-bests: --help and --version stand alone\nusage: tollvane-bests"},
+        {{"--help", "--version"}, 2, true, "tollvane-bests: --help and --version stand alone\nusage: tollvane-bests"},
+        {{"a.rst", "b.rst", "c.rst"}, 2, true,
+         "tollvane-bests: at most two files at a time, MINE and OTHER\nusage: tollvane-bests"},
+        {{"--records", "--csv", "a.rst"}, 2, true,
+         "tollvane-bests: one output at a time: --csv or --records\nusage: tollvane-bests"},
         {{"--", "-a.rst"}, 0, false, "Tollvane " TOLLVANE_VERSION ": personal bests in -a.rst"},
     };
     for (const auto& c : kCases) {

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((mode & 3) == 1 || (mode & 3) == 3) args.push_back("b.rst");
     const int status = RunBests(static_cast<int>(args.size()), const_cast<char**>(args.data()), system);
 
-    const bool noBestsFile = system.err.find(" does not look like a personal-best file\n") != std::string::npos;
+    const bool noBestsFile = system.err.find(" does not look like a personal-best file\n") != std::string::npos ||
+                             system.err.find(", not a personal-best file\n") != std::string::npos;
     if (status != 0 && status != 1 && !(status == 2 && noBestsFile)) std::abort();
     if (system.opens != system.closes) std::abort();
     const bool coloured = system.out.find('[') != std::string::npos && system.out.find("[plain]") != std::string::npos;

@@ -11,7 +11,7 @@
 
 #include "bests/System.h"
 
-class FakeBestsSystem final : public System, public BestsSource {
+class FakeBestsSystem final : public System {
 public:
     std::map<std::string, std::string> files;
     std::map<std::string, OpenFailure> failures;  // before files: a path that fails so
@@ -25,7 +25,6 @@ public:
     int waits = 0;         // WaitForEnter calls
     int opens = 0, closes = 0;
 
-    BestsSource& Files() override { return *this; }
     bool Open(const char* path) override;
     OpenFailure Failure(unsigned& error) override {
         error = error_;
