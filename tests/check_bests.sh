@@ -2,13 +2,19 @@
 # tollvane-bests on the results files of tests/bests/: each case of its
 # table (tests/bests/cases) against its expected text; then its command
 # line, where it looks for a file without one, and what cannot be opened.
-#   check_bests.sh DIR VERSION SEPARATOR COMMAND...
+#   check_bests.sh DIR VERSION SEPARATOR [--program FILE]... COMMAND...
 # COMMAND runs tollvane-bests (its last word is the program); SEPARATOR is
 # that of the system's paths, / or \ (then it runs under Wine, and a file
-# that another program holds open for writing is checked too).
+# that another program holds open for writing is checked too). Each FILE
+# is a Windows program or DLL dropped on the tool, which it must refuse.
 set -u
 dir=$1 version=$2 separator=$3
 shift 3
+programs=""
+while [ "$1" = --program ]; do
+  programs="$programs $2"
+  shift 2
+done
 . "$(dirname "$0")/checks.sh"
 cd "$dir"
 for last in "$@"; do :; done  # the program
@@ -33,8 +39,8 @@ said() {  # status, first line's beginning, then the command
   shift 2
   out=$("$@" 2>&1; echo "exit $?")
   got=${out##*exit }
-  out=$(echo "$out" | tr -d '\r')
-  echo "$out"
+  out=$(printf '%s\n' "$out" | tr -d '\r')
+  printf '%s\n' "$out"
   [ "$got" -eq "$status" ] && [ "${out#"$first"}" != "$out" ]
 }
 while IFS='|' read -r what status first args; do
@@ -120,6 +126,20 @@ refused() {
   said 2 "tollvane-bests: cannot open" "$@" && grep -q 'it is a device or a pipe, not a file on disk' "$work/out"
 }
 check "$device, a device" refused "$@" "$device"
+
+# A program is refused in one verdict, whatever its bytes (any four zero
+# bytes at a record's place once passed for the game's end mark).
+refused_program() {  # the program's Windows name, then the command
+  name=$1
+  shift
+  said 2 "tollvane-bests: $name is a" "$@" "$name" > "$work/refused" &&
+    tr -d '\r' < "$work/refused" | tr '\n' ' ' | sed 's/  */ /g' |
+      grep -qF "tollvane-bests: $name is a Windows program or DLL, not a personal-best file exit 2"
+}
+for program in $programs; do
+  name=$(WINEDEBUG=-all winepath -w "$program")
+  check "$(basename "$program") dropped on the tool" refused_program "$name" "$@"
+done
 
 if [ "$separator" = '\' ]; then
   # A path in other scripts than the Latin, shown as the player wrote it

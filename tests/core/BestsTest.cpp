@@ -282,3 +282,269 @@ TEST(Bests, CommandLine) {
     for (size_t end; (end = system.out.find('\n', start)) != std::string::npos; start = end + 1)
         EXPECT_LE(end - start, 79u) << system.out.substr(start, end - start);
 }
+
+namespace {
+
+// The lines of `text`, without their ends.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+size_t ColumnsOf(const std::string& line) { return Columns(line.c_str()); }
+
+// Bytes that look like nothing: the same every run.
+std::string Noise(size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 2463534242u;
+    for (char& c : bytes) {
+        state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// What is a personal-best file and what plainly is none: one verdict,
+// exit 2, before the analysis; a record of a catalogued stage always counts.
+TEST(Bests, WhatIsAPersonalBestFile) {
+    const std::string unknown = RecordBytes(99) + RecordBytes(-4, 1, 2, 3);
+    std::string program = "MZ" + std::string("\x90\0\x03\0\0\0\x04\0\0\0\xFF\xFF", 12).substr(2) + unknown;
+    std::string zip = std::string("PK\x03\x04\x14\0\0\0\x08\0\0\0", 12) + unknown + std::string(52, '\0');
+    const struct {
+        const char* what;
+        std::string bytes;
+        int status;
+        const char* says;  // on standard error, or null: a report
+    } kCases[] = {
+        {"a DLL", program + std::string(52, '\0') + Noise(4000), 2,
+         "tollvane-bests: f.rst is a Windows program or DLL, not a personal-best file\n"},
+        {"a DLL with a catalogued stage", program + RecordBytes(10) + std::string(52, '\0'), 1, nullptr},
+        {"a program with no record", "MZ" + std::string(10, 'x') + std::string(52, '\0'), 2,
+         "tollvane-bests: f.rst is a Windows program or DLL, not a personal-best file\n"},
+        {"a zip", zip, 2, "tollvane-bests: f.rst is a zip file, not a personal-best file\n"},
+        {"random bytes", Noise(1 << 16), 2, "tollvane-bests: f.rst does not look like a personal-best file\n"},
+        {"random bytes with an end mark", Noise(12 + 52 * 30) + std::string(52, '\0') + Noise(100), 2,
+         "tollvane-bests: f.rst does not look like a personal-best file\n"},
+        {"unknown stages with plain times, at the end mark", FileOf(unknown), 1, nullptr},
+        {"unknown stages, one time no time", FileOf(unknown + RecordBytes(98, 1, NAN, 3)), 2,
+         "tollvane-bests: f.rst does not look like a personal-best file\n"},
+        {"unknown stages, no end mark", HeaderBytes() + unknown, 2,
+         "tollvane-bests: f.rst does not look like a personal-best file\n"},
+        {"no record at all", FileOf(""), 0, nullptr},
+        {"a catalogued stage among noise", HeaderBytes() + RecordBytes(71) + Noise(52 * 40), 1, nullptr},
+    };
+    for (const auto& c : kCases) {
+        for (const char* output : {"", "--records", "--csv"}) {
+            FakeBestsSystem system;
+            system.files["f.rst"] = c.bytes;
+            const int status = *output ? RunTool(system, {output, "f.rst"}) : RunTool(system, {"f.rst"});
+            EXPECT_EQ(status, c.status) << c.what << " " << output << ": " << system.err;
+            if (c.says) {
+                EXPECT_EQ(system.err, c.says) << c.what << " " << output;
+                EXPECT_EQ(system.out, "") << c.what << " " << output;
+            } else {
+                EXPECT_NE(system.out, "") << c.what << " " << output;
+            }
+        }
+    }
+}
+
+// 0 with either sign is no time: -0 is neither below 0 nor a problem.
+TEST(Bests, NegativeZeroIsNoTime) {
+    FakeBestsSystem system;
+    system.files["f.rst"] = FileOf(RecordBytes(10, -0.0f, 30, -0.0f));
+    EXPECT_EQ(RunTool(system, {"f.rst"}), 0) << system.out;
+    EXPECT_NE(system.out.find("  1) Finland 1                --:--.---      00:30.000      --:--.---\n"),
+              std::string::npos) << system.out;
+    EXPECT_NE(system.out.find("No problems in the file."), std::string::npos) << system.out;
+    EXPECT_EQ(system.out.find("below 0"), std::string::npos) << system.out;
+}
+
+// A damaged file's lists show their first items and how many more, each
+// count in words that fit it ("1 more problem."); the records' table, a bug
+// report's, names every record.
+TEST(Bests, ListsOfADamagedFileShowTheirStart) {
+    const auto unknownStages = [](int count) {
+        std::string records = RecordBytes(10);
+        for (int i = 0; i < count; ++i) records += RecordBytes(1000 + i);
+        return FileOf(records);
+    };
+    const struct {
+        int problems;
+        const char* more;  // the last line of the problems, or null
+        const char* rowsMore;
+    } kCases[] = {
+        {20, nullptr, nullptr},
+        {21, "  ... and 1 more problem.", "  ... and 1 more record."},
+        {22, "  ... and 2 more problems.", "  ... and 2 more records."},
+        {1020, "  ... and 1,000 more problems.", "  ... and 1,000 more records."},
+    };
+    for (const auto& c : kCases) {
+        FakeBestsSystem system;
+        system.files["f.rst"] = unknownStages(c.problems);
+        EXPECT_EQ(RunTool(system, {"f.rst"}), 1);
+        const std::vector<std::string> lines = Lines(system.out);
+        int problems = 0, rows = 0;
+        for (const std::string& line : lines) {
+            problems += line.rfind("  - ", 0) == 0;
+            rows += line.rfind("  stage id ", 0) == 0;
+        }
+        EXPECT_EQ(problems, c.problems < 20 ? c.problems : 20) << c.problems;
+        EXPECT_EQ(rows, c.problems < 20 ? c.problems : 20) << c.problems;
+        const bool more = system.out.find(" more problem") != std::string::npos;
+        EXPECT_EQ(more, c.more != nullptr) << system.out;
+        if (c.more) {
+            EXPECT_NE(system.out.find(std::string("\n") + c.more + "\n"), std::string::npos) << c.problems;
+            EXPECT_NE(system.out.find(std::string("\n") + c.rowsMore + "\n"), std::string::npos) << c.problems;
+        }
+        // The CSV's problems, on standard error, are cut as the report's.
+        FakeBestsSystem csv;
+        csv.files["f.rst"] = system.files["f.rst"];
+        EXPECT_EQ(RunTool(csv, {"--csv", "f.rst"}), 1);
+        if (c.more) {
+            EXPECT_NE(csv.err.find(std::string("\n") + c.more + "\n"), std::string::npos) << csv.err;
+        }
+    }
+    // A stage in many records: four named and how many more; five named
+    // all; the records' table names every one.
+    const struct {
+        int records;
+        const char* says;
+    } kStages[] = {
+        {5, "  - Records 2, 3, 4, 5 and 6 are of a stage"},
+        {6, "  - Records 2, 3, 4, 5 and 2 more are of a stage"},
+        {14287, "  - Records 2, 3, 4, 5 and 14,283 more are of a stage"},
+    };
+    for (const auto& c : kStages) {
+        std::string records = RecordBytes(10);
+        for (int i = 0; i < c.records; ++i) records += RecordBytes(99);
+        FakeBestsSystem report, table;
+        report.files["f.rst"] = table.files["f.rst"] = FileOf(records);
+        EXPECT_EQ(RunTool(report, {"f.rst"}), 1);
+        EXPECT_NE(report.out.find(c.says), std::string::npos) << report.out;
+        EXPECT_EQ(RunTool(table, {"--records", "f.rst"}), 1);
+        const std::string last = std::to_string(c.records + 1);
+        EXPECT_NE(table.out.find(" and " + last + ") is in no rally of the catalogue\n"), std::string::npos)
+            << table.out.substr(table.out.size() > 300 ? table.out.size() - 300 : 0);
+        for (const std::string& line : Lines(table.out)) EXPECT_LE(ColumnsOf(line), 79u) << line;
+    }
+}
+
+// No line is cut, whatever its length: a path of any length stands whole,
+// on a line of its own where it does not fit after its label; every other
+// line fits 79 columns.
+TEST(Bests, NoLineIsCut) {
+    std::string records = RecordBytes(10, 30, 60, 90);
+    for (int i = 0; i < 3000; ++i) records += RecordBytes(99);  // a problem of 3,000 record numbers
+    const std::string file = FileOf(records);
+    const std::string path = "C:\\" + std::string(9000, 'a') + " with spaces " + std::string(9000, 'b') + ".rst";
+    const std::string near = "C:\\" + std::string(70, 'n') + ".rst";  // 77 characters
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } kCases[] = {
+        {{path}, 1},
+        {{"--records", path}, 1},
+        {{"--csv", path}, 1},
+        {{path, path}, 1},
+        {{near, near}, 1},
+        {{path + ".not"}, 2},
+    };
+    for (const auto& c : kCases) {
+        FakeBestsSystem system;
+        system.files[path] = system.files[near] = file;
+        std::vector<const char*> args;
+        for (const std::string& a : c.args) args.push_back(a.c_str());
+        EXPECT_EQ(RunTool(system, args), c.status) << c.args[0].substr(0, 20);
+        const std::string all = system.out + system.err;
+        const std::string& named = c.args.back().rfind("C:\\n", 0) == 0 ? near : c.args.back();
+        EXPECT_NE(all.find(named), std::string::npos) << "the path whole, " << c.args[0].substr(0, 20);
+        // A CSV row is never broken; every other line fits, but where a
+        // path longer than a line stands alone on its own (with what is
+        // glued to it, ":" say).
+        for (const std::string& line : Lines(c.args[0] == "--csv" ? system.err : all)) {
+            if (ColumnsOf(line) <= 79) continue;
+            const size_t at = line.find(named);
+            ASSERT_NE(at, std::string::npos) << line.substr(0, 100);
+            const std::string rest = line.substr(0, at) + line.substr(at + named.size());
+            EXPECT_LE(at, 5u) << line.substr(0, 100);
+            EXPECT_EQ(rest.find(' ', rest.find_first_not_of(' ')), std::string::npos) << rest;
+        }
+        if (c.args[0] == "--records") {
+            EXPECT_NE(all.find(" 3000 and 3001) is in no rally of the catalogue\n"), std::string::npos);
+        }
+    }
+}
+
+// The CSV's byte-order mark, which a spreadsheet needs, never on a console,
+// which would show it.
+TEST(Bests, CsvByteOrderMarkOnlyWhereNoConsole) {
+    for (bool console : {false, true}) {
+        FakeBestsSystem system;
+        system.facts = {false, console, 2};
+        system.files["f.rst"] = FileOf(RecordBytes(10));
+        EXPECT_EQ(RunTool(system, {"--csv", "f.rst"}), 0);
+        EXPECT_EQ(system.out.rfind("\xEF\xBB\xBF" "rally,stage,", 0) == 0, !console) << console;
+        EXPECT_EQ(system.out.find("\xEF\xBB\xBF") == std::string::npos, console) << console;
+    }
+}
+
+// The command line by Windows' rules and by the native build's: cmd's
+// trailing backslash-quote, options typed as cmd's users type them.
+TEST(Bests, CommandLineOfEachSystem) {
+    const struct {
+        char separator;
+        std::vector<const char*> args;
+        int status;
+        const char* starts;  // of standard output, or else of standard error
+    } kCases[] = {
+        {'\\', {"C:\\Game\" "}, 0, "Tollvane " TOLLVANE_VERSION ": personal bests in C:\\Game\\SavedGames\\pfresult.rst\n"},
+        {'\\', {"--csv", "C:\\Game\" "}, 0, "\xEF\xBB\xBF" "rally,stage,title,stage id,check point 1,"},
+        {'\\', {"C:\\Game\" D:\\Friend\""}, 0, "Tollvane " TOLLVANE_VERSION ": stage times in two personal-best files\n"},
+        {'\\', {"C:\\Game\" --csv"}, 0, "\xEF\xBB\xBF" "rally,stage,"},
+        {'\\', {"C:\\Game\" D:\\Friend\" C:\\Game"}, 2, "tollvane-bests: at most two files at a time, MINE and OTHER\n"},
+        {'\\', {"/csv", "a.rst"}, 0, "\xEF\xBB\xBF" "rally,stage,"},
+        {'\\', {"/RECORDS", "a.rst"}, 0, "Tollvane " TOLLVANE_VERSION ": personal bests in a.rst\nrecord   stage"},
+        {'\\', {"/Version"}, 0, "tollvane-bests " TOLLVANE_VERSION "\n"},
+        {'\\', {"/all", "a.rst"}, 2, "tollvane-bests: unknown option /all (tollvane-bests --help lists the options)\n"},
+        {'\\', {"--", "/csv"}, 2, "tollvane-bests: cannot open /csv: there is no such file\n"},
+        {'/', {"/csv", "a.rst"}, 2, "tollvane-bests: cannot open /csv: there is no such file\n"},
+        {'/', {"a.rst\""}, 2, "tollvane-bests: cannot open a.rst\": there is no such file\n"},
+    };
+    for (const auto& c : kCases) {
+        FakeBestsSystem system;
+        system.separator = c.separator;
+        system.files["a.rst"] = system.files["C:\\Game\\SavedGames\\pfresult.rst"] =
+            system.files["D:\\Friend\\SavedGames\\pfresult.rst"] = FileOf(RecordBytes(10));
+        system.folders.insert("C:\\Game");
+        system.folders.insert("D:\\Friend");
+        std::vector<std::string> copies(c.args.begin(), c.args.end());  // the tool cuts them in place
+        std::vector<const char*> args;
+        for (std::string& a : copies) args.push_back(&a[0]);
+        EXPECT_EQ(RunTool(system, args), c.status) << c.args[0] << ": " << system.err;
+        const std::string& text = system.out.empty() ? system.err : system.out;
+        EXPECT_EQ(text.rfind(c.starts, 0), 0u) << c.args[0] << ": " << text;
+    }
+}
+
+// Time linear in the records, whatever their stage ids: a file of a million
+// different ones (and one catalogued, so that it is analysed) is answered
+// in about a second. Where each record's stage is sought among the records
+// before it, it takes hours: its own ctest entry fails it within a minute.
+TEST(BestsScale, AMillionDifferentStagesInLinearTime) {
+    std::string file = HeaderBytes() + RecordBytes(10);
+    file.reserve(12 + 52 * 1000002);
+    for (int i = 0; i < 1000000; ++i) file += RecordBytes(1000 + i);
+    file += std::string(52, '\0');
+    FakeBestsSystem system;
+    system.files["f.rst"] = std::move(file);
+    EXPECT_EQ(RunTool(system, {"f.rst"}), 1);
+    EXPECT_NE(system.out.find("  ... and 999,980 more problems.\n"), std::string::npos);
+    EXPECT_NE(system.out.find("  ... and 999,980 more records.\n"), std::string::npos);
+}

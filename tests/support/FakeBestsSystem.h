@@ -19,6 +19,7 @@ public:
     std::string current = "C:\\game";
     std::string program = "C:\\tools";
     ConsoleFacts facts{false, false, 0};
+    char separator = '\\';  // Windows' paths and command line; '/' the native build's
     int failReadAt = 0;  // the read call of a file that fails; 0: none
 
     std::string out, err;  // standard output and error
@@ -36,7 +37,7 @@ public:
     void Close() override;
     const char* CurrentFolder() override { return current.c_str(); }
     const char* ProgramFolder() override { return program.c_str(); }
-    char Separator() override { return '\\'; }
+    char Separator() override { return separator; }
     ConsoleFacts Console() override { return facts; }
     void Write(const char* text, bool error) override { (error ? err : out) += text; }
     void SetColour(Colour colour) override;
