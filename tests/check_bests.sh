@@ -91,6 +91,17 @@ check "80 columns: a report of a long path" fit in_work "$@" "$windows_long"
 check "80 columns: two files, one of a long path" fit in_work "$@" "$windows_long" "$windows_long"
 check "80 columns: a long path that is not there" fit in_work "$@" "$windows_long.not"
 
+# The players' read-me shows a whole report: the tool's own output on
+# readme/, double-clicked there (no PATH), so that it cannot drift.
+readme_sample() {
+  awk '/^A report, in the order tollvane-bests prints it:$/ { on = 1; next }
+    on && /^[^ ]/ { exit } on { print }' "$dir/../../packaging/README.txt.in" |
+    sed '1{/^$/d}; s/^    //; s/@PROJECT_VERSION@/'"$version"'/' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' > "$work/sample"
+  [ -s "$work/sample" ] || return 1
+  (cd readme && "$@") 2>&1 | tr -d '\r' | tr / '\\' | diff "$work/sample" -
+}
+check "the read-me's sample report is the tool's output" readme_sample "$@"
+
 # Without PATH: SavedGames\pfresult.rst in the current folder, or beside the
 # program (a copy of it in a folder of its own).
 here() { (cd game && "$@"); }
