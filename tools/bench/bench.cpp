@@ -5,11 +5,15 @@
 //   bench.exe --records [Tollvane.dll]
 //                                the menu frame against the number of
 //                                personal-best records, the rally's last
-//   bench.exe --loop menu|results|recorded COUNT [Tollvane.dll]
-//                                COUNT steady frames of one page, or COUNT
-//                                results recorded each with the menu frame
-//                                after it, and nothing else: a run for a
-//                                profiler
+//   bench.exe --loop menu|results|recorded|beginner COUNT [Tollvane.dll]
+//                                COUNT steady frames of one page (beginner:
+//                                the menu after a beginner's whole rally),
+//                                or COUNT results recorded each with the
+//                                menu frame after it, and nothing else: a
+//                                run for a profiler
+// The menu frame is also measured after whole rallies of four players: an
+// ordinary one, one who lost 150 s on a stage, a beginner, and one whose
+// stages take more than 2^12 s.
 // The DLL is loaded and driven through its export and slots, as the game
 // drives it.
 // The floor is the same sequence of game calls as a frame makes, with the
@@ -175,11 +179,11 @@ struct Page {
     double floor;
 };
 
-void MeasureFloor(Page& page) {
+void MeasureFloor(Page& page, void (*prepare)(PluginInterface&) = Prepare) {
     FakeGame recorder;
     PluginInterface* recorded = g_create(&recorder);
     if (!recorded) throw std::runtime_error("the plug-in was not built");
-    Prepare(*recorded);
+    prepare(*recorded);
     recorder.record.Clear();
     (recorded->*page.draw)();
     const std::vector<GameCall> frame = recorder.record.made;
@@ -213,6 +217,45 @@ int Records(const char* dll) {
     return 0;
 }
 
+// Players of every kind, each a whole rally of Great Britain (its bests
+// 95.125 s a stage), then the menu frame: the differences' running sum and
+// the time texts take other paths the further a time lies from its best.
+struct Player {
+    const char* name;
+    float times[7];
+};
+constexpr Player kPlayers[] = {
+    {"menu page, an ordinary player", {93.625f, 97.375f, 94.375f, 98.125f, 95.625f, 93.125f, 96.375f}},
+    {"menu page, 150 s lost on stage 1", {245.125f, 95.625f, 94.125f, 96.625f, 94.875f, 97.125f, 95.875f}},
+    {"menu page, a beginner", {295.125f, 445.125f, 370.125f, 495.125f, 320.125f, 405.125f, 475.125f}},
+    {"menu page, stages past 2^12 s", {4150.25f, 4400.5f, 5000.75f, 4600.125f, 6000.0f, 4800.375f, 5500.5f}},
+};
+const Player* g_player = nullptr;
+
+// Great Britain entered and driven whole by g_player.
+void DriveRally(PluginInterface& p) {
+    p.DrawMenuPage();
+    Select(p);
+    p.DrawMenuPage();
+    for (float t : g_player->times) {
+        Select(p);
+        p.RecordStageResult(30.0f, 61.0f, t, 0);
+    }
+}
+
+void MeasurePlayers() {
+    for (const Player& player : kPlayers) {
+        g_player = &player;
+        Page menu = {player.name, &PluginInterface::DrawMenuPage, 0, 0};
+        MeasureFloor(menu, DriveRally);
+        PluginInterface* plugin = g_create(&CountingGame());
+        if (!plugin) throw std::runtime_error("the plug-in was not built");
+        DriveRally(*plugin);
+        Line(menu.name, menu.calls, menu.floor, Timed(kRepeats, menu.calls, [&] { plugin->DrawMenuPage(); }));
+        Destroy(plugin);
+    }
+}
+
 // COUNT steady frames of one page, for a profiler to sample.
 int Loop(const char* page, long count, const char* dll) {
     g_create = LoadPlugin(dll);
@@ -220,7 +263,13 @@ int Loop(const char* page, long count, const char* dll) {
     WriteBests(folder, 0);
     PluginInterface* plugin = g_create(&CountingGame());
     if (!plugin) return 1;
-    Prepare(*plugin);
+    g_player = &kPlayers[2];
+    if (std::strcmp(page, "beginner") == 0) {
+        DriveRally(*plugin);
+        page = "menu";
+    } else {
+        Prepare(*plugin);
+    }
     if (std::strcmp(page, "recorded") == 0) {
         // As the frame "menu page, result recorded" measures it: seven
         // results in turn, then the rally reset.
@@ -275,6 +324,7 @@ int Run(const char* dll) {
     MoveTo(*plugin, 4);  // the setup row
     Line("menu page, setup changed", menu.calls, menu.floor, ChangeAndFrame(*plugin, menu.draw, Right));
     MoveBack(*plugin, 4);
+    MeasurePlayers();
     // Results are recorded on the seven stages in turn; the rally's reset
     // between two runs of seven is not timed.
     for (Page* page : {&menu, &results}) {
