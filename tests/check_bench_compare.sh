@@ -44,7 +44,7 @@ check "the rounds alternate their order ($(orders))" \
 check "a bench 10% slower is called slower on every frame" test "$(grep -c ' slower$' "$work/compared")" -eq 2
 if [ -f "$root/build/tools/bench.exe" ]; then
   compared "$work/other.dll" "$work/other.dll"
-  check "a DLL is measured by this build's bench" grep -q "^$root/build/tools/bench.exe $work/other.dll$" "$BENCH_RUNS"
+  check "a DLL is measured by this build's bench" grep -q "^$root/build/tools/bench.exe --frames $work/other.dll$" "$BENCH_RUNS"
 fi
 refused() {  # what the message names, then the arguments
   names=$1

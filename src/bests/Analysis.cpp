@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bits/FloatBits.h"
+#include "text/TimeFields.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TimeFault FaultOf(float seconds) {
     if (fbits::IsNaN(bits)) return TimeFault::kNotANumber;
     if (!fbits::IsFinite(bits)) return TimeFault::kInfinite;
     if (fbits::Below0(bits)) return TimeFault::kNegative;
-    fbits::TimeFields fields;
-    if (fbits::Above0(bits) && !fbits::SplitTime(bits, fields)) return TimeFault::kTooLarge;
+    timefields::TimeFields fields;
+    if (fbits::Above0(bits) && !timefields::SplitTime(bits, fields)) return TimeFault::kTooLarge;
     return TimeFault::kNone;
 }
 

@@ -1,4 +1,4 @@
-#include "bits/FloatBits.h"
+#include "bits/Differences.h"
 #include "Report.h"
 
 namespace {

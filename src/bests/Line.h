@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bits/FloatBits.h"
+#include "bits/Differences.h"
 
 #include "System.h"
 

@@ -2,9 +2,44 @@
 
 using namespace timetext;
 
+// Below 2^-8 s and from 2^21 s on (where IsNearTime fails), from the exact
+// products in 64 bits.
+bool timefields::SplitFarTime(uint32_t a, TimeFields& fields) {
+    using fbits::F32;
+    const uint32_t biased = a >> F32::kFractionBits;
+    if (biased >= F32::kBias + F32::kFractionBits) return false;  // 1000 times 2^23 s exceeds 2^32 ms; infinity
+    const uint32_t mantissa = biased ? (a & F32::kFraction) | F32::kLead : a;
+    const unsigned shift = F32::kBias + F32::kFractionBits - (biased ? biased : 1);
+    const uint64_t milliseconds = shift < 64 ? (static_cast<uint64_t>(mantissa) * 1000u) >> shift : 0;
+    if (milliseconds >> 32) return false;
+    fields.whole = shift < 32 ? mantissa >> shift : 0;
+    const uint64_t product = static_cast<uint64_t>(mantissa) * kMinuteFactor;
+    fields.minutes = shift + kMinuteShift < 64 ? static_cast<uint32_t>(product >> (shift + kMinuteShift)) : 0;
+    fields.field = static_cast<uint32_t>(milliseconds) - 1000u * fields.whole;
+    return true;
+}
+
+char* timetext::PutLongNearTime(char* out, const timefields::NearTime& t) {
+    if (t.minutes < 1000) {  // a slow rally's total: its digits from the pair table
+        const uint32_t hundreds = (t.minutes * 41) >> 12;  // t.minutes / 100 below 1000
+        *out++ = static_cast<char>('0' + hundreds);
+        out = PutPair(out, t.minutes - 100 * hundreds);
+    } else {
+        out = put::PutDigits(out, t.minutes);
+    }
+    out[0] = ':';
+    PutPair(out + 1, t.whole - 60 * t.minutes);
+    out[3] = '.';
+    return PutFraction(out + 4, t.fraction);
+}
+
 char* timetext::PutFarTime(char* out, uint32_t magnitude) {
-    fbits::TimeFields f;
-    if (!fbits::SplitTime(magnitude, f)) return PutLiteral(out, "**:**.***");
+    if (timefields::IsNearTime(magnitude)) {
+        const timefields::NearTime t = timefields::SplitNearTime(magnitude);
+        return t.minutes < 100 ? PutNearTime(out, t) : PutLongNearTime(out, t);
+    }
+    timefields::TimeFields f;
+    if (!timefields::SplitFarTime(magnitude, f)) return PutLiteral(out, "**:**.***");
     out = f.minutes < 100 ? PutPair(out, f.minutes) : PutNumber(out, f.minutes);
     out[0] = ':';
     PutPair(out + 1, f.whole - 60 * f.minutes);
@@ -12,6 +47,13 @@ char* timetext::PutFarTime(char* out, uint32_t magnitude) {
     return PutField(out + 4, f.field);
 }
 
-char* timetext::PutRoundedDifference(char* out, const fbits::Difference& difference) {
-    return PutTimeBits(out, fbits::Narrow(difference), true);
+char* timetext::PutRoundedDifference(char* out, const fbits::Difference& d) {
+    // The float it rounds to: a difference of the exact form wider than a
+    // float (of minutes, say) rounded here, as on every stage of a slow
+    // rally.
+    const uint32_t m = d.exact < 0 ? 0u - static_cast<uint32_t>(d.exact) : static_cast<uint32_t>(d.exact);
+    const uint32_t bits = d.scale ? fbits::RoundExact(d.exact < 0 ? fbits::kF32Sign : 0, m, d.scale) : fbits::Narrow(d.wide);
+    if ((bits & ~fbits::kF32Sign) - 1u >= fbits::kF32Infinity) return PutLiteral(out, " 00:00.000");  // zero, NaN
+    *out = bits >> 31 ? '-' : '+';
+    return PutFarTime(out + 1, bits & ~fbits::kF32Sign);
 }

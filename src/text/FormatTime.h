@@ -6,18 +6,21 @@
 // Zero (either sign) and NaN give "--:--.---" (plain) or " 00:00.000".
 // Magnitudes of 2^32 milliseconds and above, and infinities, carry no fields
 // and give the sign text followed by "**:**.***".
-// The fields come from the float's bits (bits/FloatBits.h): the exact
+// The fields come from the float's bits (TimeFields.h): the exact
 // products, truncated, whatever state the processor is in.
-// Inline from 2^-8 s to 2^12 s, where every time of a rally lies: a menu
-// frame makes sixteen of them; out of line elsewhere. PutSeconds writes the
-// same fields as a number of seconds, for spreadsheets.
+// Inline from 2^-8 s to below 2^12 s (68 minutes), where the times of
+// anyone who drives a stage within the hour lie: a menu frame makes sixteen
+// of them. Out of line elsewhere, the fields in registers still up to 2^21
+// s (a beginner's total, a stage of hours). PutSeconds writes the same
+// fields as a number of seconds, for spreadsheets.
 #pragma once
 
 #include <stdint.h>
 #include <string.h>
 
 #include "Put.h"
-#include "bits/FloatBits.h"
+#include "TimeFields.h"
+#include "bits/Differences.h"
 
 constexpr int kMinTimeBuffer = 20;  // the longest text, 19 characters, and its terminator
 
@@ -43,28 +46,38 @@ inline char* PutField(char* out, uint32_t field) {
     return out + 3;
 }
 
-// "mm:ss.fff" of fields below 100 minutes, terminated.
-__attribute__((always_inline)) inline char* PutNearTime(char* out, const fbits::NearTime& t) {
+// The milliseconds' three digits from the fraction of the second in 32
+// bits after the point, terminated: the tenths are the high word of the
+// fraction's product with 10, the hundredths and thousandths that of the
+// rest's with 100.
+__attribute__((always_inline)) inline char* PutFraction(char* out, uint32_t fraction) {
+    const uint64_t tenths = static_cast<uint64_t>(fraction) * 10u;
+    out[0] = static_cast<char>('0' + static_cast<uint32_t>(tenths >> 32));
+    PutPair(out + 1, timefields::HighWord(static_cast<uint32_t>(tenths), 100));
+    out[3] = '\0';
+    return out + 3;
+}
+
+// "mmm:ss.fff" (and longer) of NearTime fields of 100 minutes and more:
+// out of line, the text's fields then lying at offsets of their own.
+char* PutLongNearTime(char* out, const timefields::NearTime& t);
+
+// "mm:ss.fff" of NearTime fields below 100 minutes, terminated.
+__attribute__((always_inline)) inline char* PutNearTime(char* out, const timefields::NearTime& t) {
     out = PutPair(out, t.minutes);
     out[0] = ':';
     PutPair(out + 1, t.whole - 60 * t.minutes);
     out[3] = '.';
-    // The milliseconds' digits: the tenths are the high word of the
-    // fraction's product with 10, the hundredths and thousandths that of
-    // the rest's with 100.
-    const uint64_t tenths = static_cast<uint64_t>(t.fraction) * 10u;
-    out[4] = static_cast<char>('0' + static_cast<uint32_t>(tenths >> 32));
-    PutPair(out + 5, fbits::HighWord(static_cast<uint32_t>(tenths), 100));
-    out[7] = '\0';
-    return out + 7;
+    return PutFraction(out + 4, t.fraction);
 }
 
-// The fields of a magnitude where fbits::IsNearTime fails, or "**:**.***"
-// where it has none: out of line, so that the inline fields stay in
+// The time text of a magnitude (neither zero nor NaN), "**:**.***" where it
+// has no fields: out of line, for those PutTimeBits does not write inline
+// (2^12 s and more, below 2^-8 s), so that its inline fields stay in
 // registers.
 char* PutFarTime(char* out, uint32_t magnitude);
 
-// PutDifference (below) where the difference is not exact as a float or
+// PutDifference (below) where the difference is not in the exact form, or
 // lies outside the inline range: the text of the float it rounds to.
 char* PutRoundedDifference(char* out, const fbits::Difference& difference);
 
@@ -81,23 +94,31 @@ __attribute__((always_inline)) inline char* PutTimeBits(char* out, uint32_t bits
     *out = negative ? '-' : '+';
     out += negative | showSign;
     const uint32_t magnitude = bits & ~fbits::kF32Sign;
-    if (!fbits::IsNearTime(magnitude)) return PutFarTime(out, magnitude);
-    return PutNearTime(out, fbits::SplitNearTime(magnitude));
+    if (!timefields::IsShortTime(magnitude)) return PutFarTime(out, magnitude);
+    return PutNearTime(out, timefields::SplitNearTime(magnitude));
 }
 
-// The time text, in difference mode, of a difference (bits/FloatBits.h):
-// that of the float it rounds to, the pages' and the tool's. Inline from
-// the exact difference itself where that is a float (below 2^24 units of
-// its scale) in the inline range, with neither rounding nor the float's
-// bits made; out of line elsewhere.
+// The time text, in difference mode, of a difference (bits/Differences.h):
+// that of the float it rounds to, the pages' and the tool's. Inline for the
+// exact form in the inline range: from the exact difference itself where it
+// is a float (below 2^24 units of its scale), with neither rounding nor the
+// float's bits made; else (a difference of minutes) from the float it
+// rounds to. Out of line elsewhere.
 __attribute__((always_inline)) inline char* PutDifference(char* out, const fbits::Difference& d) {
-    const uint32_t m = d.exact < 0 ? 0u - static_cast<uint32_t>(d.exact) : static_cast<uint32_t>(d.exact);
-    const unsigned shift = 150u - static_cast<unsigned>(d.scale);  // |d| = m * 2^-shift
-    // NearTimeOf's range: below 2^24, a shift from 31 to 3, below 2^12 s.
-    if (!d.scale || m - 1u >= (1u << 24) - 1u || shift - 3u > 28u || (m >> shift) >= 4096u)
+    uint32_t m = d.exact < 0 ? 0u - static_cast<uint32_t>(d.exact) : static_cast<uint32_t>(d.exact);
+    unsigned shift = static_cast<unsigned>(fbits::kExactOffset - d.scale);  // |d| = m * 2^-shift
+    if (d.scale && (m >> (fbits::F32::kFractionBits + 1))) {
+        // Wider than a float (a difference of minutes): the float it
+        // rounds to, its mantissa and shift.
+        const uint32_t bits = fbits::RoundExact(0, m, d.scale);
+        m = (bits & fbits::F32::kFraction) | fbits::F32::kLead;
+        shift = fbits::F32::kBias + fbits::F32::kFractionBits - (bits >> fbits::F32::kFractionBits);
+    }
+    if (!d.scale || m == 0 || shift - timefields::kLeastShift > timefields::kMostShift - timefields::kLeastShift ||
+        (m >> shift) >= timefields::kShortSeconds)
         return timetext::PutRoundedDifference(out, d);
     *out++ = d.exact < 0 ? '-' : '+';
-    return timetext::PutNearTime(out, fbits::NearTimeOf(m, shift));
+    return timetext::PutNearTime(out, timefields::NearTimeOf(m, shift));
 }
 
 // The time text of a float (PutTimeBits).
@@ -117,8 +138,8 @@ inline char* PutSeconds(char* out, float seconds) {
         return out;
     }
     if (bits & fbits::kF32Sign) *out++ = '-';
-    fbits::TimeFields f;
-    if (!fbits::SplitTime(bits & ~fbits::kF32Sign, f)) return PutLiteral(out, "**:**.***");
+    timefields::TimeFields f;
+    if (!timefields::SplitTime(bits & ~fbits::kF32Sign, f)) return PutLiteral(out, "**:**.***");
     out = PutNumber(out, f.whole);
     *out++ = '.';
     return timetext::PutField(out, f.field);

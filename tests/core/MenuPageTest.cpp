@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "support/AllocationCounter.h"
 #include "support/Fixtures.h"
@@ -170,6 +171,27 @@ TEST(MenuPage, DifferencesAndTheirSum) {
                                              "SetTextColour(0, 1, 0, 1)",
                                              "DrawText(230, 357, \"-00:00.750\")",
                                          }));
+}
+
+// A personal best that is not a number: its difference is not one either,
+// and neither is the sum; neither is above 0, and both are green, as the
+// pages colour a difference that is not above 0.
+TEST(MenuPage, ANaNBestIsNotSlower) {
+    TrainingState state = FreshState();
+    AddBest(state, 10, 30.0f, 60.0f, NAN);
+    AddBest(state, 11, 30.0f, 60.0f, 90.0f);
+    Enter(state, 2);
+    RecordStageResult(state, 10.0f, 20.0f, 95.0f);
+    const CallLog table = TableOf(MenuFrame(state));
+    EXPECT_EQ(table.at(3), "SetTextColour(0, 1, 0, 1)");
+    EXPECT_EQ(table.at(4), "DrawText(230, 250, \" 00:00.000\")");
+    const CallLog total(table.end() - 2, table.end());
+    EXPECT_EQ(total, (CallLog{"SetTextColour(0, 1, 0, 1)", "DrawText(230, 357, \" 00:00.000\")"}));
+    // And after a stage that is slower: NaN plus 1.5 s is NaN still.
+    RecordStageResult(state, 10.0f, 20.0f, 91.5f);
+    const CallLog later = TableOf(MenuFrame(state));
+    EXPECT_EQ(CallLog(later.end() - 2, later.end()),
+              (CallLog{"SetTextColour(0, 1, 0, 1)", "DrawText(230, 357, \" 00:00.000\")"}));
 }
 
 // The sum is a float, rounded after each addition of a difference formed in

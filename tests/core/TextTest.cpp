@@ -99,3 +99,23 @@ TEST(PutNumber, AtItsBoundaries) {
         EXPECT_EQ(buffer[std::strlen(c.text) + 1], kCanary) << c.value;
     }
 }
+
+// A name is copied with its whole slot: one that fills it (15 characters in
+// 16, 31 in 32) ends at the slot's last byte, its terminator, whatever the
+// buffer held before.
+TEST(Text, NamesThatFillTheirSlot) {
+    static constexpr Name<16> kFull = "Fifteen letters";
+    static constexpr Name<32> kFullWide = "Thirty-one letters in its slot.";
+    static constexpr Name<16> kShort = "Dry";
+    static_assert(sizeof "Fifteen letters" == 16 && sizeof "Thirty-one letters in its slot." == 32, "full slots");
+    char buffer[48];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(PutName<16>(buffer, kFull.text), buffer + 15);
+    EXPECT_STREQ(buffer, "Fifteen letters");
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(PutName<32>(buffer, kFullWide.text), buffer + 31);
+    EXPECT_STREQ(buffer, "Thirty-one letters in its slot.");
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(PutName<16>(buffer, kShort.text), buffer + 3);
+    EXPECT_STREQ(buffer, "Dry");
+}

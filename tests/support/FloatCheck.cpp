@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bits/Differences.h"
 #include "bits/FloatBits.h"
 #include "text/FormatTime.h"
 
@@ -73,8 +74,8 @@ void One(Tally& tally, uint32_t a) {
     // exact, truncated.
     const double m = static_cast<double>(FloatOfBits(magnitude));
     const double milliseconds = m * 1000.0;
-    fbits::TimeFields fields{};
-    const bool has = fbits::SplitTime(magnitude, fields);
+    timefields::TimeFields fields{};
+    const bool has = timefields::SplitTime(magnitude, fields);
     const bool hardwareHas = milliseconds < 4294967296.0;
     SameBool(tally, "SplitTime has fields", a, hardwareHas, has);
     if (!has || !hardwareHas) return;
@@ -88,7 +89,7 @@ void One(Tally& tally, uint32_t a) {
 void One64(Tally& tally, uint64_t d) {
     const double x = DoubleOfBits(d);
     Same32(tally, "Narrow", d, 0, BitsOf(static_cast<float>(x)), fbits::Narrow(d));
-    SameBool(tally, "IsNaN64", d, std::isnan(x), fbits::IsNaN64(d));
+    SameBool(tally, "IsNaN64", d, std::isnan(x), fbits::IsNaN(d));
     SameBool(tally, "Above0 (double)", d, x > 0.0, fbits::Above0(d));
     SameBool(tally, "Below0 (double)", d, x < 0.0, fbits::Below0(d));
 }

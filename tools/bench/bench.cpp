@@ -5,12 +5,13 @@
 //   bench.exe --records [Tollvane.dll]
 //                                the menu frame against the number of
 //                                personal-best records, the rally's last
-//   bench.exe --loop menu|results|recorded|beginner COUNT [Tollvane.dll]
-//                                COUNT steady frames of one page (beginner:
-//                                the menu after a beginner's whole rally),
+//   bench.exe --loop PAGE COUNT [Tollvane.dll]
+//                                COUNT steady frames of one page: menu,
+//                                results, or the menu after a player's whole
+//                                rally (ordinary, lost, beginner, past),
 //                                or COUNT results recorded each with the
-//                                menu frame after it, and nothing else: a
-//                                run for a profiler
+//                                menu frame after it (recorded), and nothing
+//                                else: a run for a profiler
 // The menu frame is also measured after whole rallies of four players: an
 // ordinary one, one who lost 150 s on a stage, a beginner, and one whose
 // stages take more than 2^12 s.
@@ -263,8 +264,12 @@ int Loop(const char* page, long count, const char* dll) {
     WriteBests(folder, 0);
     PluginInterface* plugin = g_create(&CountingGame());
     if (!plugin) return 1;
-    g_player = &kPlayers[2];
-    if (std::strcmp(page, "beginner") == 0) {
+    // A player's page: the menu after that player's whole rally.
+    const char* const kLoopPlayers[] = {"ordinary", "lost", "beginner", "past"};
+    g_player = nullptr;
+    for (int i = 0; i < 4; ++i)
+        if (std::strcmp(page, kLoopPlayers[i]) == 0) g_player = &kPlayers[i];
+    if (g_player) {
         DriveRally(*plugin);
         page = "menu";
     } else {
@@ -290,7 +295,7 @@ int Loop(const char* page, long count, const char* dll) {
     return 0;
 }
 
-int Run(const char* dll) {
+int Run(const char* dll, bool framesOnly) {
     g_create = LoadPlugin(dll);
     std::printf("Tollvane benchmark (best of 5 rounds)\n\n");
     TempFolder folder;
@@ -366,6 +371,7 @@ int Run(const char* dll) {
     std::printf("one FormatTime                           %6.0f ns\n", formatTime);
     std::printf("\n");
     Destroy(plugin);
+    if (framesOnly) return 0;
 
     // Construction as the files grow.
     for (long records : {0L, 1000L, 100000L}) {
@@ -403,7 +409,8 @@ int main(int argc, char** argv) {
         if (argc > 1 && std::strcmp(argv[1], "--records") == 0) return Records(argc > 2 ? argv[2] : nullptr);
         if (argc > 3 && std::strcmp(argv[1], "--loop") == 0)
             return Loop(argv[2], std::atol(argv[3]), argc > 4 ? argv[4] : nullptr);
-        return Run(argc > 1 ? argv[1] : nullptr);
+        if (argc > 1 && std::strcmp(argv[1], "--frames") == 0) return Run(argc > 2 ? argv[2] : nullptr, true);
+        return Run(argc > 1 ? argv[1] : nullptr, false);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench: %s\n", error.what());
         return 1;
