@@ -17,8 +17,8 @@ namespace fbits {
 
 // The difference a - b of two floats, formed in double: what the pages and
 // the tool call a difference. Where both are normal floats at most
-// 2^kExactGap apart in exponent (two times of one stage, for anyone who
-// finishes it within 64 times its best), it is exact in 31 bits and kept as
+// 2^kExactGap apart in exponent (two times of one stage, whenever one is
+// less than 64 times the other), it is exact in 31 bits and kept as
 // `exact` * 2^(scale - 150), the scale the finer of the two, with no double
 // made (the operations below take it from there, for speed). Otherwise
 // `scale` is 0 and `wide` holds the double.

@@ -48,9 +48,9 @@ char* timetext::PutFarTime(char* out, uint32_t magnitude) {
 }
 
 char* timetext::PutRoundedDifference(char* out, const fbits::Difference& d) {
-    // The float it rounds to: a difference of the exact form wider than a
-    // float (of minutes, say) rounded here, as on every stage of a slow
-    // rally.
+    // The float it rounds to, for what the inline text leaves: a
+    // difference not in the exact form, zero, or of 2^12 s and more (of
+    // the exact form, rounded here).
     const uint32_t m = d.exact < 0 ? 0u - static_cast<uint32_t>(d.exact) : static_cast<uint32_t>(d.exact);
     const uint32_t bits = d.scale ? fbits::RoundExact(d.exact < 0 ? fbits::kF32Sign : 0, m, d.scale) : fbits::Narrow(d.wide);
     if ((bits & ~fbits::kF32Sign) - 1u >= fbits::kF32Infinity) return PutLiteral(out, " 00:00.000");  // zero, NaN
