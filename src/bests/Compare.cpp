@@ -7,10 +7,6 @@ namespace {
 // A column's heading starts where a time text of nine characters starts.
 constexpr size_t kHeadingIndent = kTimeColumn - 9;
 
-struct Tally {
-    int faster = 0, slower = 0, equal = 0, oneOnly = 0;
-};
-
 // A file's time in its column: the time text, or nothing without one.
 void AddTime(Line& line, bool has, float seconds) {
     if (has)
@@ -25,6 +21,10 @@ void AddBoth(Line& line, bool hasFirst, float first, bool hasSecond, float secon
     AddTime(line, hasSecond, second);
     if (both) line.Difference(fbits::Differ(fbits::Of(first), fbits::Of(second)), kTimeColumn);
 }
+
+const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
+
+}  // namespace
 
 // How the files' stage times stand, stage by stage: found before a line of
 // the comparison is written.
@@ -49,9 +49,18 @@ Tally TallyOf(const Analysis& first, const Analysis& second) {
     return tally;
 }
 
-const char* Stages(int count) { return count == 1 ? " stage" : " stages"; }
-
-}  // namespace
+Line& AddTally(Line& line, const Tally& tally, const char* firstPath) {
+    const int both = tally.faster + tally.slower + tally.equal;
+    if (both == 0) {
+        line.Add("No stage has a time in both files; ");
+    } else {
+        line.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Whole(firstPath)
+            .Add(" is faster on ").Add(tally.faster).Add(", slower on ").Add(tally.slower).Add(" and equal on ")
+            .Add(tally.equal).Add("; ");
+    }
+    return line.Add(tally.oneOnly).Add(Stages(tally.oneOnly)).Add(tally.oneOnly == 1 ? " has" : " have")
+        .Add(" a time in one file only.");
+}
 
 int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
     const Tally tally = TallyOf(first, second);
@@ -95,16 +104,7 @@ int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
     }
     Line(out).Write();
     Line closing(out);
-    const int both = tally.faster + tally.slower + tally.equal;
-    if (both == 0) {
-        closing.Add("No stage has a time in both files; ");
-    } else {
-        closing.Add("Of ").Add(both).Add(Stages(both)).Add(" with a time in both files, ").Whole(paths[0])
-            .Add(" is faster on ").Add(tally.faster).Add(", slower on ").Add(tally.slower).Add(" and equal on ")
-            .Add(tally.equal).Add("; ");
-    }
-    closing.Add(tally.oneOnly).Add(Stages(tally.oneOnly)).Add(tally.oneOnly == 1 ? " has" : " have")
-        .Add(" a time in one file only.").Write();
+    AddTally(closing, tally, paths[0]).Write();
     Line(out).Write();
     const int problems = WriteProblems(out, first, false) + WriteProblems(out, second, false);
     if (problems == 0) Line(out).Add("No problems in either file.").Write();

@@ -42,6 +42,28 @@ Line& AddRecordsOfStage(Line& line, const Analysis& file, const Problem& problem
 // "  N) TITLE": a stage's label in a table.
 Line& AddStageLabel(Line& line, int number, const char* title);
 
+// The sentences that every output says alike, each added to a line:
+//   AddProblem      a problem in the player's words
+//   AddMore         "... and 4,980 more problems." of a list of `count`
+//                   cut after `shown` (ONE, MANY: " more problem.", ...)
+//   AddNoBestYet    "No personal best yet in A, B and C." (false, and
+//                   nothing, where every rally has one)
+//   AddUnsummed     the stages without a stage time that stop a sum
+//   AddUnsummedWhy  "Finland 2: its stage time is infinite", of stage `stage`
+//   AddTally        the comparison's closing sentence
+Line& AddProblem(Line& line, const Analysis& file, const Problem& problem);
+Line& AddMore(Line& line, int count, int shown, const char* one, const char* many);
+bool AddNoBestYet(Line& line, const Analysis& file);
+Line& AddUnsummed(Line& line, const RallyBests& bests);
+Line& AddUnsummedWhy(Line& line, const RallyBests& bests, int stage);
+
+// How two files' stage times stand, stage by stage.
+struct Tally {
+    int faster = 0, slower = 0, equal = 0, oneOnly = 0;
+};
+Tally TallyOf(const Analysis& first, const Analysis& second);
+Line& AddTally(Line& line, const Tally& tally, const char* firstPath);
+
 int WriteRecords(Out& out, const Analysis& file);
 int WriteReport(Out& out, const Analysis& file);
 int WriteComparison(Out& out, const Analysis& first, const Analysis& second);
