@@ -58,7 +58,7 @@ an unknown short option|2|tollvane-bests: unknown option -x (tollvane-bests --he
 --help with --csv|2|tollvane-bests: --help and --version stand alone|--help --csv
 a path after --|0|Tollvane $version: personal bests in clean.rst|-- clean.rst
 three files|2|tollvane-bests: at most two files at a time, MINE and OTHER|clean.rst clean.rst clean.rst
---records with --csv|2|tollvane-bests: one output at a time: --csv or --records|--records --csv clean.rst
+--records with --csv|2|tollvane-bests: one output at a time: --csv, --records or --html|--records --csv clean.rst
 a file that is not there|2|tollvane-bests: cannot open nothing-here.rst: there is no such file|nothing-here.rst
 no file here nor beside the program|2|tollvane-bests: found no results file. It looked for|
 CASES

@@ -61,7 +61,7 @@ void AddHeading(Line& line, const char* path) {
 int WriteCsv(Out& out, const Analysis& first, const Analysis* second) {
     // UTF-8, with the byte-order mark a spreadsheet needs to read it so
     // (names of folders in any language); not on a console, which shows it.
-    if (!out.colours) out.system.Write("\xEF\xBB\xBF", false);
+    if (!out.colours) out.Write("\xEF\xBB\xBF", false);
     Line heading(out, false, 0, Line::kWhole);
     AddField(heading, "rally", true);
     AddField(heading, "stage");

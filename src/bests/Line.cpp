@@ -31,14 +31,37 @@ const char* PutSigned(char (&out)[24], long long value) {
 Line::Line(Out& out, bool error, size_t indent, Breaking breaking)
     : out_(out), buffer_(out.line), error_(error), indent_(indent), breaking_(breaking) {}
 
+void Out::Write(const char* text, bool error) {
+    if (!page || error) {
+        system.Write(text, error);
+        return;
+    }
+    for (; *text; ++text)
+        if (!page->Append(*text)) noMemory = true;
+}
+
 Line& Line::Add(const char* text) {
-    for (; *text; ++text) Put(*text, true);
+    for (; *text; ++text) Escaped(*text, true);
     return *this;
 }
 
 Line& Line::Whole(const char* text) {
+    for (; *text; ++text) Escaped(*text, false);
+    return *this;
+}
+
+Line& Line::Markup(const char* text) {
     for (; *text; ++text) Put(*text, false);
     return *this;
+}
+
+// A page's text escaped: & < > " as the page's markup cannot be mistaken
+// for; elsewhere as it is.
+void Line::Escaped(char c, bool breaks) {
+    if (breaking_ != kHtml) return Put(c, breaks);
+    const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : nullptr;
+    if (!entity) return Put(c, false);
+    for (; *entity; ++entity) Put(*entity, false);
 }
 
 Line& Line::Add(long long value) {
@@ -150,7 +173,7 @@ void Line::BreakBeforeWord() {
         Emit(spaces - 1, false);
     } else {
         Emit(spaceAt_);
-        out_.system.Write("\n", error_);
+        out_.Write("\n", error_);
     }
     spaceAt_ = wordAt_ = 0;
     if (indent_ + length_ <= Out::kBuffer) {
@@ -159,7 +182,7 @@ void Line::BreakBeforeWord() {
         length_ += indent_;
         spaceAt_ = wordAt_ = indent_;
     } else {
-        for (size_t n = 0; n < indent_; ++n) out_.system.Write(" ", error_);
+        for (size_t n = 0; n < indent_; ++n) out_.Write(" ", error_);
     }
     columns_ = indent_;
 }
@@ -198,11 +221,11 @@ void Line::Emit(size_t count, bool written) {
         if (from >= to) return;
         const char kept = buffer_[to];
         buffer_[to] = '\0';
-        system.Write(buffer_ + from, error_);
+        out_.Write(buffer_ + from, error_);
         buffer_[to] = kept;
     };
     if (!written) {
-    } else if (colourTo_ > colourFrom_ && colourTo_ <= count && out_.colours && !error_) {
+    } else if (colourTo_ > colourFrom_ && colourTo_ <= count && out_.colours && !error_ && !out_.page) {
         write(0, colourFrom_);
         system.SetColour(colour_);
         write(colourFrom_, colourTo_);

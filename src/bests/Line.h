@@ -3,7 +3,8 @@
 // most kLineWidth columns, each after the first indented; a word longer
 // than a line stands on a line of its own, whole. A piece added with Whole
 // (a path) is one word, its spaces included. A Line made kWhole (a CSV row)
-// is never broken. Nothing is ever cut: the text goes out through the one
+// is never broken; one made kHtml neither, and its text is escaped for a
+// page, where Markup adds the page's own. Nothing is ever cut: the text goes out through the one
 // buffer the tool owns (Out's), in parts where it is longer, and a line is
 // written only by Write. One line is built at a time: a Line takes the
 // buffer when it is made. One word of it, a difference, may be coloured;
@@ -17,22 +18,29 @@
 #include "bits/Differences.h"
 
 #include "System.h"
+#include "memory/List.h"
 
 // The widest line the tool writes: an 80-column console does not wrap it.
 constexpr size_t kLineWidth = 79;
 
 // Where the tool writes, whether its differences are coloured (where
 // standard output is a console), and the buffer its lines are built in.
+// Where `page` is set, what would go to standard output is kept there
+// instead (a page to be opened in a browser), unterminated.
 struct Out {
     static constexpr size_t kBuffer = 4096;
     System& system;
     bool colours;
+    List<char>* page;
+    bool noMemory;  // the page found no storage for all of it
     char line[kBuffer + 2];  // and the end of line and the terminator
+
+    void Write(const char* text, bool error);
 };
 
 class Line {
 public:
-    enum Breaking : uint8_t { kBroken, kWhole };
+    enum Breaking : uint8_t { kBroken, kWhole, kHtml };
     // A line to standard output or, with `error`, standard error; its lines
     // after the first indented by `indent` spaces.
     explicit Line(Out& out, bool error = false, size_t indent = 0, Breaking breaking = kBroken);
@@ -46,6 +54,8 @@ public:
     Line& Count(long long value);
     // A text never broken, its spaces included: a path.
     Line& Whole(const char* text);
+    // The page's own markup, as it is (a kHtml line's other text is escaped).
+    Line& Markup(const char* text);
     // `text` in a column of `width` characters, flush right (or left).
     Line& Right(const char* text, size_t width);
     Line& Right(long long value, size_t width);
@@ -61,6 +71,7 @@ public:
 
 private:
     void Put(char c, bool breaks);
+    void Escaped(char c, bool breaks);
     void EndWord();
     void BreakBeforeWord();
     void Spill();

@@ -12,6 +12,8 @@
 //                    comma-separated values in UTF-8, with a byte-order
 //                    mark where it is not a console; problems go to
 //                    standard error
+//   WriteHtml        the report or the comparison as one page for a
+//                    browser, with a bar for each difference
 #pragma once
 
 #include "Analysis.h"
@@ -69,6 +71,8 @@ int WriteReport(Out& out, const Analysis& file);
 int WriteComparison(Out& out, const Analysis& first, const Analysis& second);
 // One file, or two (`second` not null).
 int WriteCsv(Out& out, const Analysis& first, const Analysis* second);
+// The report, or the comparison with `second`, as one page (Html.cpp).
+int WriteHtml(Out& out, const Analysis& first, const Analysis* second);
 
 // The problems of a file in the player's words, each a line "  - ..."
 // after a heading that names the file, the first kShownProblems and how

@@ -14,18 +14,19 @@ const char kUsage[] =
     "       tollvane-bests MINE OTHER        two files' stage times side by side\n"
     "       tollvane-bests --csv [PATH [OTHER]]      the same, for a spreadsheet\n"
     "       tollvane-bests --records [PATH [OTHER]]  each file record by record\n"
+    "       tollvane-bests --html [PATH [OTHER]]     the same, as a web page\n"
     "       tollvane-bests --help | /? | -h | --version\n"
     "PATH is the game's results file, SavedGames\\pfresult.rst, or the game's\n"
     "folder; a file or a folder dropped on tollvane-bests is its PATH. Without\n"
     "PATH it reads SavedGames\\pfresult.rst in the current folder or else in its\n"
     "own folder: a copy in the game's folder starts with a double-click.\n"
-    "On Windows /csv, /records and /version work as well. After -- every\n"
+    "On Windows /csv, /records, /html and /version work as well. After -- every\n"
     "argument is a PATH, even one that begins with - or /.\n"
     "Exit status: 0 no problems, 1 problems (listed), 2 no personal-best file,\n"
     "or a wrong command line.\n";
 
 struct CommandLine {
-    bool help = false, version = false, records = false, csv = false;
+    bool help = false, version = false, records = false, csv = false, html = false;
     const char* unknown = nullptr;  // the first option of no meaning
     const char* wrong = nullptr;    // why the line is wrong, with the usage
     char* paths[2] = {nullptr, nullptr};
@@ -100,6 +101,8 @@ CommandLine Read(int argc, char** argv, bool windows) {
             line.records = true;
         } else if (options && named("csv")) {
             line.csv = true;
+        } else if (options && named("html")) {
+            line.html = true;
         } else if (options && ((a[0] == '-' && a[1] != '\0') || slashed)) {
             if (!line.unknown) line.unknown = a;
         } else {
@@ -109,8 +112,8 @@ CommandLine Read(int argc, char** argv, bool windows) {
     }
     line.pathCount = paths < 2 ? paths : 2;
     if (paths > 2) line.wrong = "at most two files at a time, MINE and OTHER";
-    if (line.records && line.csv) line.wrong = "one output at a time: --csv or --records";
-    if ((line.help || line.version) && (paths > 0 || line.records || line.csv || (line.help && line.version)))
+    if (line.records + line.csv + line.html > 1) line.wrong = "one output at a time: --csv, --records or --html";
+    if ((line.help || line.version) && (paths > 0 || line.records || line.csv || line.html || (line.help && line.version)))
         line.wrong = "--help and --version stand alone";
     return line;
 }
@@ -182,9 +185,24 @@ void SayNotABestsFile(Out& out, const Analysis& analysis) {
     line.Write();
 }
 
-int Run(int argc, char** argv, System& system, bool colours) {
-    Out out{system, colours, {}};
-    const CommandLine line = Read(argc, argv, system.Separator() == '\\');
+// One run: the command line, the files it read and what they hold.
+struct Session {
+    System& system;
+    Out out;
+    CommandLine line;
+    List<RallyEntry> rallies;
+    BestsFile files[2];
+    Analysis analyses[2];
+    int count = 0;  // files read and analysed
+
+    Session(System& system, bool colours) : system(system), out{system, colours, nullptr, false, {}} {}
+
+    int Run(int argc, char** argv);
+    int Write(bool html);
+};
+
+int Session::Run(int argc, char** argv) {
+    line = Read(argc, argv, system.Separator() == '\\');
     if (line.unknown) {
         Line(out, true, 2).Add("tollvane-bests: unknown option ").Whole(line.unknown)
             .Add(" (tollvane-bests --help lists the options)").Write();
@@ -203,37 +221,42 @@ int Run(int argc, char** argv, System& system, bool colours) {
         system.Write("tollvane-bests " TOLLVANE_VERSION "\n", false);
         return kExitNoProblems;
     }
-    List<RallyEntry> rallies;
     if (!BuildRallyCatalogue(rallies)) {
         Line(out, true).Add("tollvane-bests: out of memory").Write();
         return kExitNoReport;
     }
-    BestsFile files[2];
-    Analysis analyses[2];
-    const int count = line.pathCount > 0 ? line.pathCount : 1;
-    for (int i = 0; i < count; ++i) {
+    const int wanted = line.pathCount > 0 ? line.pathCount : 1;
+    for (count = 0; count < wanted; ++count) {
         Found found;
-        FindAndRead(system, line.paths[i], files[i], found);
+        FindAndRead(system, line.paths[count], files[count], found);
         if (found.failure != OpenFailure::kNone) {
-            SayWhyNot(out, found, files[i], line.paths[i]);
+            SayWhyNot(out, found, files[count], line.paths[count]);
             return kExitNoReport;
         }
-        if (found.noMemory || !Analyse(files[i], rallies, analyses[i])) {
-            Line(out, true, 2).Add("tollvane-bests: out of memory reading ").Whole(files[i].path.Get()).Write();
+        if (found.noMemory || !Analyse(files[count], rallies, analyses[count])) {
+            Line(out, true, 2).Add("tollvane-bests: out of memory reading ").Whole(files[count].path.Get()).Write();
             return kExitNoReport;
         }
-        if (analyses[i].verdict != Verdict::kBestsFile) {
-            SayNotABestsFile(out, analyses[i]);
+        if (analyses[count].verdict != Verdict::kBestsFile) {
+            SayNotABestsFile(out, analyses[count]);
             return kExitNoReport;
         }
     }
+    return Write(line.html);
+}
+
+// The output the command line asks for; the exit status.
+int Session::Write(bool html) {
     int problems = 0;
-    if (line.records)
+    const Analysis* second = count == 2 ? &analyses[1] : nullptr;
+    if (html)
+        problems = WriteHtml(out, analyses[0], second);
+    else if (line.records)
         for (int i = 0; i < count; ++i) problems += WriteRecords(out, analyses[i]);
     else if (line.csv)
-        problems = WriteCsv(out, analyses[0], count == 2 ? &analyses[1] : nullptr);
-    else if (count == 2)
-        problems = WriteComparison(out, analyses[0], analyses[1]);
+        problems = WriteCsv(out, analyses[0], second);
+    else if (second)
+        problems = WriteComparison(out, analyses[0], *second);
     else
         problems = WriteReport(out, analyses[0]);
     return problems > 0 ? kExitProblems : kExitNoProblems;
@@ -243,7 +266,8 @@ int Run(int argc, char** argv, System& system, bool colours) {
 
 int RunBests(int argc, char** argv, System& system) {
     const ConsoleFacts facts = system.Console();
-    const int status = Run(argc, argv, system, facts.outputIsConsole);
+    Session session(system, facts.outputIsConsole);
+    const int status = session.Run(argc, argv);
     if (WaitsForEnter(facts)) system.WaitForEnter();
     return status;
 }

@@ -264,7 +264,7 @@ TEST(Bests, CommandLine) {
         {{"a.rst", "b.rst", "c.rst"}, 2, true,
          "tollvane-bests: at most two files at a time, MINE and OTHER\nusage: tollvane-bests"},
         {{"--records", "--csv", "a.rst"}, 2, true,
-         "tollvane-bests: one output at a time: --csv or --records\nusage: tollvane-bests"},
+         "tollvane-bests: one output at a time: --csv, --records or --html\nusage: tollvane-bests"},
         {{"--", "-a.rst"}, 0, false, "Tollvane " TOLLVANE_VERSION ": personal bests in -a.rst"},
     };
     for (const auto& c : kCases) {
@@ -547,4 +547,20 @@ TEST(BestsScale, AMillionDifferentStagesInLinearTime) {
     EXPECT_EQ(RunTool(system, {"f.rst"}), 1);
     EXPECT_NE(system.out.find("  ... and 999,980 more problems.\n"), std::string::npos);
     EXPECT_NE(system.out.find("  ... and 999,980 more records.\n"), std::string::npos);
+}
+
+// A page's texts from outside are escaped, and its markup is its own: a
+// path with the page's own signs in it, of any length, shows whole.
+TEST(Bests, PageEscapesWhatComesFromOutside) {
+    const std::string path = "C:\\<b>&\"Rally\" " + std::string(3000, 'x') + ".rst";
+    FakeBestsSystem system;
+    system.separator = '/';  // a " ends no path here
+    system.files[path] = FileOf(RecordBytes(99));
+    EXPECT_EQ(RunTool(system, {"--html", path.c_str()}), 1);
+    const std::string escaped = "C:\\&lt;b&gt;&amp;&quot;Rally&quot; " + std::string(3000, 'x') + ".rst";
+    EXPECT_NE(system.out.find("<p class=\"path\">in " + escaped + "</p>"), std::string::npos);
+    EXPECT_NE(system.out.find("<title>Tollvane " TOLLVANE_VERSION ": personal bests in " + escaped + "</title>"),
+              std::string::npos);
+    EXPECT_EQ(system.out.find("<b>"), std::string::npos);
+    EXPECT_EQ(system.out.find("\"Rally"), std::string::npos);
 }

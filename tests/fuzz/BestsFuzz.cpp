@@ -6,7 +6,8 @@
 // each colour put back.
 //
 // Input: byte 0 = the output (bits 0-1: report, comparison, CSV of one
-// file, CSV of two; bit 2: the records' table instead; bit 3: a console),
+// file, CSV of two; bit 2: the records' table instead; bit 3: a console;
+// bit 4: the page instead, of one file or two),
 // byte 1 = the read call of the first file that fails (0: none), bytes 2-3
 // = the length of the first file (little-endian); the rest is the first
 // file, then the second.
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     system.failReadAt = data[1] % 8;
     system.facts = {true, (mode & 8) != 0, 2};
     std::vector<const char*> args = {"tollvane-bests"};
-    if (mode & 4) args.push_back("--records");
+    if (mode & 16) args.push_back("--html");
+    else if (mode & 4) args.push_back("--records");
     else if ((mode & 3) >= 2) args.push_back("--csv");
     args.push_back("a.rst");
     if ((mode & 3) == 1 || (mode & 3) == 3) args.push_back("b.rst");
@@ -50,5 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t at = system.out.find("[green]"); at != std::string::npos; at = system.out.find("[green]", at + 1))
         if (system.out.find("[plain]", at) > system.out.find('\n', at)) std::abort();
     if (system.waits != 0) std::abort();
+    // A page is one document, closed.
+    if ((mode & 16) && status != 2 && system.out.find("</body>\n</html>\n") + 16 != system.out.size()) std::abort();
     return 0;
 }
