@@ -38,6 +38,7 @@ check "imports none of the forbidden functions${found:+ (found:$found)}" test -z
 # declared there, and the probe does not compile.
 {
   echo '#include <windows.h>'
+  echo '#include <conio.h>'
   echo '#include <signal.h>'
   echo '#include <stdio.h>'
   echo '#include <stdlib.h>'

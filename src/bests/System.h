@@ -9,8 +9,10 @@
 // One file is open at a time. Texts returned stay valid until the next call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "memory/Text.h"
 #include "ports/ResultsSource.h"
 
 // Why a file could not be opened for reading.
@@ -27,6 +29,14 @@ enum class OpenFailure : uint8_t {
 
 // The colours of the report's differences, as the pages give them.
 enum class Colour : uint8_t { kPlain, kSlower, kNotSlower };
+
+// How OpenPage went.
+enum class PageOpened : uint8_t {
+    kOpened,     // written and handed to the browser
+    kNotOpened,  // written, but no browser took it
+    kNotWritten, // the file could not be written
+    kNoPlace,    // there is no temporary folder, or no page on this system
+};
 
 struct ConsoleFacts {
     bool inputIsConsole;
@@ -57,8 +67,15 @@ public:
     virtual void Write(const char* text, bool error) = 0;
     // Colours what standard output writes from here on (it is a console).
     virtual void SetColour(Colour colour) = 0;
-    // Asks for Enter, and waits for it (or the end of the input).
-    virtual void WaitForEnter() = 0;
+    // Waits for one key of the console, with no Enter after it: its
+    // character ('\r' for Enter), 0 for a key of none, or -1 at the end of
+    // the input.
+    virtual int ReadKey() = 0;
+    // Writes `page` (UTF-8, `length` bytes) into the user's temporary folder
+    // as tollvane-bests.html, in place of the one there before, and opens it
+    // in the default browser. `where` gets the file's path where there is
+    // one.
+    virtual PageOpened OpenPage(const char* page, size_t length, Text& where) = 0;
 
 protected:
     ~System() = default;

@@ -185,7 +185,8 @@ void SayNotABestsFile(Out& out, const Analysis& analysis) {
     line.Write();
 }
 
-// One run: the command line, the files it read and what they hold.
+// One run: the command line, the files it read and what they hold, kept
+// for the page that the closing prompt may offer.
 struct Session {
     System& system;
     Out out;
@@ -193,7 +194,8 @@ struct Session {
     List<RallyEntry> rallies;
     BestsFile files[2];
     Analysis analyses[2];
-    int count = 0;  // files read and analysed
+    int count = 0;     // files read and analysed
+    bool read = false; // all of them: a page can be made
 
     Session(System& system, bool colours) : system(system), out{system, colours, nullptr, false, {}} {}
 
@@ -242,10 +244,11 @@ int Session::Run(int argc, char** argv) {
             return kExitNoReport;
         }
     }
+    read = true;
     return Write(line.html);
 }
 
-// The output the command line asks for; the exit status.
+// The output the command line asks for, or the page; the exit status.
 int Session::Write(bool html) {
     int problems = 0;
     const Analysis* second = count == 2 ? &analyses[1] : nullptr;
@@ -262,12 +265,58 @@ int Session::Write(bool html) {
     return problems > 0 ? kExitProblems : kExitNoProblems;
 }
 
+// Waits for Enter (or the end of the input); true where `page` was pressed
+// first.
+bool WaitForEnter(System& system, bool offersPage) {
+    for (;;) {
+        const int key = system.ReadKey();
+        if (key < 0 || key == '\r' || key == '\n') return false;
+        if (offersPage && (key == 'p' || key == 'P')) return true;
+    }
+}
+
+// The page of what the window showed, into the temporary folder and the
+// browser; says where, or why not.
+void OpenPage(Session& session) {
+    Out& out = session.out;
+    List<char> page;
+    out.page = &page;
+    out.noMemory = false;
+    session.Write(true);
+    out.page = nullptr;
+    Text where;
+    const PageOpened opened = out.noMemory || !page.Append('\0') ? PageOpened::kNotWritten
+                                                                  : session.system.OpenPage(page.begin(), page.Count() - 1, where);
+    Line(out).Write();
+    Line said(out, false, 2);
+    switch (opened) {
+    case PageOpened::kOpened: said.Add("The page is ").Whole(where.Get()).Add(", open in your browser."); break;
+    case PageOpened::kNotOpened:
+        said.Add("The page is ").Whole(where.Get()).Add(", but no browser opened it: open it yourself.");
+        break;
+    case PageOpened::kNotWritten: said.Add("The page could not be written in ").Whole(where.Get()).Add("."); break;
+    case PageOpened::kNoPlace: said.Add("There is no temporary folder to write the page in."); break;
+    }
+    said.Write();
+}
+
 }  // namespace
 
 int RunBests(int argc, char** argv, System& system) {
     const ConsoleFacts facts = system.Console();
     Session session(system, facts.outputIsConsole);
     const int status = session.Run(argc, argv);
-    if (WaitsForEnter(facts)) system.WaitForEnter();
+    if (!WaitsForEnter(facts)) return status;
+    // A window of its own, which closes with the program: the report
+    // stays while the player reads it, and can be had as a page.
+    const bool offersPage = session.read && !session.line.html;
+    Line(session.out).Write();
+    Line(session.out).Add(offersPage ? "Press Enter to close this window, or P to see this as a page in your browser."
+                                     : "Press Enter to close this window.")
+        .Write();
+    if (!WaitForEnter(system, offersPage)) return status;
+    OpenPage(session);
+    Line(session.out).Add("Press Enter to close this window.").Write();
+    WaitForEnter(system, false);
     return status;
 }

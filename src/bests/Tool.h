@@ -18,7 +18,9 @@ int RunBests(int argc, char** argv, System& system);
 // Whether to ask for Enter before the program ends: only where it has a
 // console of its own, as after a double-click or a drop in Explorer (the
 // console's only process), never where either stream goes elsewhere or a
-// shell started it (the console has that shell's process too).
+// shell started it (the console has that shell's process too). There it
+// offers the report as a page too: P writes it into the temporary folder
+// and opens it in the browser (System::OpenPage).
 inline bool WaitsForEnter(const ConsoleFacts& facts) {
     return facts.inputIsConsole && facts.outputIsConsole && facts.processes == 1;
 }

@@ -103,7 +103,8 @@ public:
         std::fputs(text, error ? stderr : stdout);
     }
     void SetColour(Colour) override {}
-    void WaitForEnter() override {}
+    int ReadKey() override { return -1; }  // no console: never asked
+    PageOpened OpenPage(const char*, size_t, Text&) override { return PageOpened::kNoPlace; }
 
 private:
     std::FILE* file_ = nullptr;

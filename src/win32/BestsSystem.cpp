@@ -7,6 +7,8 @@
 // form, so it shows every language; a redirected stream gets UTF-8, in
 // large writes.
 #include <windows.h>
+#include <conio.h>
+#include <shellapi.h>
 
 #include <new>
 #include <stdio.h>
@@ -35,6 +37,14 @@ ConsoleFacts ReadConsoleFacts() {
 // does not fit.
 void ToUtf8(const wchar_t* text, char* out, int size) {
     if (WideCharToMultiByte(CP_UTF8, 0, text, -1, out, size, nullptr, nullptr) <= 0) out[0] = '\0';
+}
+
+// A UTF-16 text as UTF-8 into `text` (left as it was without storage).
+void SetUtf8(Text& text, const wchar_t* wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    char* utf8 = size > 0 ? static_cast<char*>(malloc(static_cast<size_t>(size))) : nullptr;
+    if (utf8 && WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, size, nullptr, nullptr) > 0) text.Set(utf8);
+    free(utf8);
 }
 
 // Why a file could not be opened, from Windows' error number (a folder is
@@ -140,13 +150,42 @@ public:
                                            (colour == Colour::kSlower ? FOREGROUND_RED : FOREGROUND_GREEN));
         SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attributes);
     }
-    // Asks on standard output, then waits for the end of a line or of the
-    // input.
-    void WaitForEnter() override {
-        Write("\nPress Enter to close this window.", false);
+    // One key, with no Enter after it: msvcrt's _getch, which reads the
+    // console's input records (a key that makes no character gives 0 or
+    // 0xE0, then its code: none).
+    int ReadKey() override {
         Flush();
-        for (int c = fgetc(stdin); c != EOF && c != '\n'; c = fgetc(stdin)) {
+        const int key = _getch();
+        if (key == 0 || key == 0xE0) {
+            _getch();
+            return 0;
         }
+        return key == 0x1A ? -1 : key;  // Ctrl-Z: the end of the input
+    }
+    PageOpened OpenPage(const char* page, size_t length, Text& where) override {
+        const DWORD folder = GetTempPathW(kLongest, wide_);
+        static const wchar_t kName[] = L"tollvane-bests.html";
+        if (folder == 0 || folder + sizeof kName / sizeof kName[0] > static_cast<DWORD>(kLongest))
+            return PageOpened::kNoPlace;
+        wcscpy(wide_ + folder, kName);
+        SetUtf8(where, wide_);
+        HANDLE file = CreateFileW(wide_, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return PageOpened::kNotWritten;
+        bool written = true;
+        for (const char* at = page; length > 0;) {
+            DWORD part = 0;
+            if (!WriteFile(file, at, static_cast<DWORD>(length < 0x10000 ? length : 0x10000), &part, nullptr) ||
+                part == 0) {
+                written = false;
+                break;
+            }
+            at += part;
+            length -= part;
+        }
+        if (!CloseHandle(file) || !written) return PageOpened::kNotWritten;
+        // The default browser, as a double-click on the file would open it.
+        const INT_PTR shown = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", wide_, nullptr, nullptr, SW_SHOWNORMAL));
+        return shown > 32 ? PageOpened::kOpened : PageOpened::kNotOpened;
     }
 
     // Writes what was gathered for a stream that is no console.

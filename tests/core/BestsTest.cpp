@@ -549,6 +549,55 @@ TEST(BestsScale, AMillionDifferentStagesInLinearTime) {
     EXPECT_NE(system.out.find("  ... and 999,980 more records.\n"), std::string::npos);
 }
 
+// Double-clicked, the report stays until Enter, and P makes it a page: the
+// same report as --html gives, handed to the system to write and open; any
+// other key waits on. Where --html was asked for, or no file was read,
+// only Enter is offered.
+TEST(Bests, ClosingPromptOffersThePage) {
+    const struct {
+        const char* what;
+        std::vector<const char*> args;
+        const char* keys;
+        PageOpened opened;
+        size_t pages;
+        const char* says;  // the last line before the second prompt, or null
+    } kCases[] = {
+        {"Enter", {"a.rst"}, "\r", PageOpened::kOpened, 0, nullptr},
+        {"P", {"a.rst"}, "xP\r", PageOpened::kOpened, 1, "The page is C:\\Temp\\tollvane-bests.html, open in your browser."},
+        {"P, no browser", {"a.rst", "a.rst"}, "p", PageOpened::kNotOpened, 1,
+         "The page is C:\\Temp\\tollvane-bests.html, but no browser opened it: open it yourself."},
+        {"P, not written", {"a.rst"}, "p", PageOpened::kNotWritten, 1, "The page could not be written in"},
+        {"P after --html", {"--html", "a.rst"}, "p\r", PageOpened::kOpened, 0, nullptr},
+        {"P without a file", {"none.rst"}, "p\r", PageOpened::kOpened, 0, nullptr},
+    };
+    for (const auto& c : kCases) {
+        FakeBestsSystem system;
+        system.facts = {true, true, 1};
+        system.keys = c.keys;
+        system.opened = c.opened;
+        system.files["a.rst"] = FileOf(RecordBytes(10, 30, 60, 90.5f) + RecordBytes(99));
+        RunTool(system, c.args);
+        EXPECT_EQ(system.pages.size(), c.pages) << c.what;
+        const bool offered = system.out.find("or P to see this as a page in your browser.") != std::string::npos;
+        EXPECT_EQ(offered, c.args[0] == std::string("a.rst")) << c.what << ": " << system.out;
+        if (c.says) {
+            std::string said = system.out;  // a sentence broken at 79 columns, made whole
+            for (size_t at; (at = said.find("\n  ")) != std::string::npos;) said.replace(at, 3, " ");
+            EXPECT_NE(said.find(std::string("\n") + c.says), std::string::npos) << c.what << ": " << system.out;
+            EXPECT_NE(system.out.rfind("\nPress Enter to close this window.\n"), std::string::npos) << c.what;
+        }
+        if (c.pages == 0) continue;
+        // The page is the one --html writes.
+        FakeBestsSystem html;
+        html.files = system.files;
+        std::vector<const char*> args = {"--html"};
+        for (const char* a : c.args) args.push_back(a);
+        RunTool(html, args);
+        EXPECT_EQ(system.pages[0], html.out) << c.what;
+        EXPECT_EQ(system.pages[0].rfind("<!DOCTYPE html>\n", 0), 0u);
+    }
+}
+
 // A page's texts from outside are escaped, and its markup is its own: a
 // path with the page's own signs in it, of any length, shows whole.
 TEST(Bests, PageEscapesWhatComesFromOutside) {

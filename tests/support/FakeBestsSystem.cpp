@@ -48,3 +48,14 @@ void FakeBestsSystem::Close() {
 void FakeBestsSystem::SetColour(Colour colour) {
     out += colour == Colour::kSlower ? "[red]" : colour == Colour::kNotSlower ? "[green]" : "[plain]";
 }
+
+int FakeBestsSystem::ReadKey() {
+    const size_t at = static_cast<size_t>(waits++);
+    return at < keys.size() ? static_cast<unsigned char>(keys[at]) : -1;
+}
+
+PageOpened FakeBestsSystem::OpenPage(const char* page, size_t length, Text& where) {
+    pages.emplace_back(page, length);
+    where.Set("C:\\Temp\\tollvane-bests.html");
+    return opened;
+}

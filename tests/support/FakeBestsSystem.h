@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "bests/System.h"
 
@@ -22,9 +23,12 @@ public:
     char separator = '\\';  // Windows' paths and command line; '/' the native build's
     int failReadAt = 0;  // the read call of a file that fails; 0: none
 
-    std::string out, err;  // standard output and error
-    int waits = 0;         // WaitForEnter calls
-    int opens = 0, closes = 0;
+    std::string keys;          // what ReadKey gives, one by one; then -1
+    PageOpened opened = PageOpened::kOpened;  // what OpenPage gives
+    std::string out, err;      // standard output and error
+    int waits = 0;             // ReadKey calls
+    std::vector<std::string> pages;  // what OpenPage was given
+    int opens = 0, closes = 0;  // of results files
 
     bool Open(const char* path) override;
     OpenFailure Failure(unsigned& error) override {
@@ -41,7 +45,8 @@ public:
     ConsoleFacts Console() override { return facts; }
     void Write(const char* text, bool error) override { (error ? err : out) += text; }
     void SetColour(Colour colour) override;
-    void WaitForEnter() override { ++waits; }
+    int ReadKey() override;
+    PageOpened OpenPage(const char* page, size_t length, Text& where) override;
 
 private:
     OpenFailure failure_ = OpenFailure::kMissing;

@@ -93,3 +93,80 @@ TEST(BestsSystem, ConsoleModeAskedOnce) {
     EXPECT_EQ(asked[0], asked[1]);
     EXPECT_LE(asked[1], 4);
 }
+
+namespace {
+
+using GetConsoleProcessListCall = DWORD(WINAPI*)(LPDWORD, DWORD);
+using GetchCall = int(__cdecl*)();
+using ShellExecuteWCall = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+std::wstring g_shown;
+const char* g_keys = "";
+
+BOOL WINAPI ConsoleMode(HANDLE, LPDWORD mode) {
+    *mode = 0;
+    return TRUE;  // every stream a console, as after a double-click
+}
+DWORD WINAPI OneProcess(LPDWORD list, DWORD count) {
+    if (count > 0) list[0] = GetCurrentProcessId();
+    return 1;
+}
+int __cdecl Keys() { return *g_keys ? static_cast<unsigned char>(*g_keys++) : 0x1A; }
+HINSTANCE WINAPI NotedShellExecuteW(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT) {
+    g_shown = std::wstring(verb) + L" " + file;
+    return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));  // above 32: done
+}
+
+}  // namespace
+
+// Double-clicked (a console of its own, stubbed here, as is the browser:
+// under Wine it would start a real one), P writes the page into the
+// temporary folder and opens it with the default program for it.
+TEST(BestsSystem, ThePageOfADoubleClick) {
+    TempFolder folder;
+    folder.WriteFile("pfresult.rst", HeaderBytes() + RecordBytes(10) + std::string(52, '\0'));
+    char here[MAX_PATH];
+    GetCurrentDirectoryA(sizeof here, here);
+    const std::string temp = std::string(here) + "\\SavedGames";
+    char tmp[MAX_PATH] = "", tempBefore[MAX_PATH] = "";
+    const bool hadTmp = GetEnvironmentVariableA("TMP", tmp, sizeof tmp) > 0;
+    const bool hadTemp = GetEnvironmentVariableA("TEMP", tempBefore, sizeof tempBefore) > 0;
+    SetEnvironmentVariableA("TMP", temp.c_str());
+    SetEnvironmentVariableA("TEMP", temp.c_str());
+    struct Hook {
+        const char* dll;
+        const char* name;
+        void* replacement;
+        void* original;
+    } hooks[] = {
+        {"kernel32.dll", "GetConsoleMode", reinterpret_cast<void*>(ConsoleMode), nullptr},
+        {"kernel32.dll", "GetConsoleProcessList", reinterpret_cast<void*>(OneProcess), nullptr},
+        {"msvcrt.dll", "_getch", reinterpret_cast<void*>(Keys), nullptr},
+        {"shell32.dll", "ShellExecuteW", reinterpret_cast<void*>(NotedShellExecuteW), nullptr},
+    };
+    for (Hook& hook : hooks) {
+        hook.original = HookImport(hook.dll, hook.name, hook.replacement);
+        ASSERT_NE(hook.original, nullptr) << hook.name;
+    }
+    for (const char* keys : {"\r", "xp\r"}) {
+        g_keys = keys;
+        g_shown.clear();
+        DeleteFileA((temp + "\\tollvane-bests.html").c_str());
+        EXPECT_EQ(RunTool({}), 0) << keys;
+        const bool asked = std::string(keys).find('p') != std::string::npos;
+        EXPECT_EQ(g_shown.empty(), !asked) << keys;
+        HANDLE page = CreateFileA((temp + "\\tollvane-bests.html").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        EXPECT_EQ(page != INVALID_HANDLE_VALUE, asked) << "the page is written only where it is asked for";
+        if (page == INVALID_HANDLE_VALUE) continue;
+        char start[16] = {};
+        DWORD got = 0;
+        ReadFile(page, start, 15, &got, nullptr);
+        CloseHandle(page);
+        EXPECT_STREQ(start, "<!DOCTYPE html>");
+        const std::wstring wide(temp.begin(), temp.end());
+        EXPECT_EQ(g_shown, L"open " + wide + L"\\tollvane-bests.html");
+    }
+    for (Hook& hook : hooks) HookImport(hook.dll, hook.name, hook.original);
+    SetEnvironmentVariableA("TMP", hadTmp ? tmp : nullptr);
+    SetEnvironmentVariableA("TEMP", hadTemp ? tempBefore : nullptr);
+}
