@@ -6,22 +6,15 @@ show a time for has its row.
     check_csv.py DIR COMMAND...   (DIR: tests/bests; COMMAND runs the tool)"""
 import csv
 import io
+import os
 import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from checks import summary, verdict  # noqa: E402
+
 directory, command = sys.argv[1], sys.argv[2:]
-passed = failed = 0
-
-
-def verdict(ok, what, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print("ok: " + what)
-    else:
-        failed += 1
-        print("FAILED: " + what + (": " + detail if detail else ""))
 
 
 def run(*args):
@@ -110,5 +103,4 @@ for first, second in (("rallies.rst", "friend.rst"), ("rallies.rst", "rallies-re
         verdict([row[6], row[9], row[10]] == expected,
                 "%s and %s: %s %s" % (first, second, row[2], [row[6], row[9], row[10]]), repr(expected))
 
-print("%d passed, %d failed" % (passed, failed))
-sys.exit(1 if failed else 0)
+summary()

@@ -14,20 +14,11 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from checks import TIME, summary, verdict  # noqa: E402
+
 directory, command = sys.argv[1], sys.argv[2:]
 windows = command[0] == "wine"
-passed = failed = 0
-TIME = re.compile(r"[+-]?(?:\d+:\d\d\.\d\d\d|--:--\.---|\*\*:\*\*\.\*\*\*)")
-
-
-def verdict(ok, what, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print("ok: " + what)
-    else:
-        failed += 1
-        print("FAILED: " + what + (": " + detail if detail else ""))
 
 
 def run(args, cwd=directory):
@@ -124,5 +115,4 @@ with tempfile.TemporaryDirectory() as scratch:
         verdict(paths == ["in " + shown], "a path of signs and scripts shows whole", str(paths))
         verdict(text_of(root.find("head/title")).endswith(shown), "and in the title")
 
-print("%d passed, %d failed" % (passed, failed))
-sys.exit(1 if failed else 0)
+summary()

@@ -17,21 +17,12 @@ import sys
 
 from PIL import Image
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from checks import TIME, summary, verdict  # noqa: E402
+
 directory, out, command = sys.argv[1], sys.argv[2], sys.argv[3:]
-passed = failed = 0
-TIME = re.compile(r"[+-]?(?:\d+:\d\d\.\d\d\d|--:--\.---|\*\*:\*\*\.\*\*\*)")
 GREEN, RED = (0, 255, 0), (255, 0, 0)
 TALL = 3000  # the window's height: the page must end above it
-
-
-def verdict(ok, what, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print("ok: " + what)
-    else:
-        failed += 1
-        print("FAILED: " + what + (": " + detail if detail else ""))
 
 
 def chromium(*args):
@@ -171,5 +162,4 @@ for name, args in cases:
         verdict(crop(picture), "%s at %d px: the page ends within the window of %d px" % (name, width, TALL))
         check_bars(name, picture, page, width)
 
-print("%d passed, %d failed" % (passed, failed))
-sys.exit(1 if failed else 0)
+summary()

@@ -97,7 +97,7 @@ int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
         }
         if (a.summed || b.summed) {
             Line sums(out);
-            sums.Left("  Sum of the stage bests", kStageColumn);
+            sums.Add("  ").Left(kSumOfBests, kStageColumn - 2);
             AddBoth(sums, a.summed, a.sum, b.summed, b.sum, a.sumTimed && b.sumTimed);
             sums.Write();
         }
@@ -107,6 +107,6 @@ int WriteComparison(Out& out, const Analysis& first, const Analysis& second) {
     AddTally(closing, tally, paths[0]).Write();
     Line(out).Write();
     const int problems = WriteProblems(out, first, false) + WriteProblems(out, second, false);
-    if (problems == 0) Line(out).Add("No problems in either file.").Write();
+    if (problems == 0) Line(out).Add(kNoProblems[1]).Write();
     return problems;
 }

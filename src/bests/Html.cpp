@@ -143,41 +143,39 @@ Line& DifferenceCell(Line& line, const fbits::Difference& d) {
     return line.Markup(fbits::Above0(d) ? "<td class=\"slower\">" : "<td class=\"faster\">").Add(text).Markup("</td>");
 }
 
-fbits::Difference StageDifference(const RallyBests& a, const RallyBests& b, int j) {
-    return fbits::Differ(fbits::Of(a.best[j]->stageTime), fbits::Of(b.best[j]->stageTime));
-}
-
 void CompareRally(Out& out, const RallyBests& a, const RallyBests& b) {
     const RallyEntry& rally = *a.rally;
     PageLine(out).Markup("<h2>").Add("Rally ").Add(rally.country).Markup("</h2>").Write();
-    // The longest bar is the rally's largest difference.
+    // Each stage's difference and its bar's milliseconds, found once; the
+    // longest bar is the rally's largest difference.
+    fbits::Difference differences[kMaxStages];
+    uint64_t milliseconds[kMaxStages];
+    bool barred[kMaxStages];
     uint64_t longest = 0;
     for (int j = 0; j < a.stageCount; ++j) {
-        uint64_t milliseconds;
-        if (a.timed[j] && b.timed[j] && Milliseconds(StageDifference(a, b, j), milliseconds) && milliseconds > longest)
-            longest = milliseconds;
+        const bool both = a.timed[j] && b.timed[j];
+        if (both) differences[j] = fbits::Differ(fbits::Of(a.best[j]->stageTime), fbits::Of(b.best[j]->stageTime));
+        barred[j] = both && Milliseconds(differences[j], milliseconds[j]);
+        if (barred[j] && milliseconds[j] > longest) longest = milliseconds[j];
     }
     out.Write("<table class=\"times\">\n", false);
     TimesHeading(out, "1", "2", "Difference");
     for (int j = 0; j < a.stageCount; ++j) {
         if (!a.best[j] && !b.best[j]) continue;
-        const bool both = a.timed[j] && b.timed[j];
         PageLine row(out);
         StageCell(row.Markup("<tr>"), j + 1, rally.stages[j].title);
         TimeCell(row, a.best[j] != nullptr, a.best[j] ? a.best[j]->stageTime : 0.0f);
         TimeCell(row, b.best[j] != nullptr, b.best[j] ? b.best[j]->stageTime : 0.0f);
-        if (both)
-            DifferenceCell(row, StageDifference(a, b, j));
+        if (a.timed[j] && b.timed[j])
+            DifferenceCell(row, differences[j]);
         else
             row.Markup("<td></td>");
         row.Markup("</tr>").Write();
-        uint64_t milliseconds;
-        if (both && Milliseconds(StageDifference(a, b, j), milliseconds))
-            BarRow(out, fbits::Above0(StageDifference(a, b, j)), milliseconds, longest);
+        if (barred[j]) BarRow(out, fbits::Above0(differences[j]), milliseconds[j], longest);
     }
     if (a.summed || b.summed) {
         PageLine sums(out);
-        sums.Markup("<tr class=\"sum\"><td class=\"stage\">").Add("Sum of the stage bests").Markup("</td>");
+        sums.Markup("<tr class=\"sum\"><td class=\"stage\">").Add(kSumOfBests).Markup("</td>");
         TimeCell(sums, a.summed, a.sum);
         TimeCell(sums, b.summed, b.sum);
         if (a.sumTimed && b.sumTimed)
@@ -206,13 +204,13 @@ void ReportRally(Out& out, const RallyBests& bests) {
     }
     if (bests.summed) {
         PageLine sum(out);
-        sum.Markup("<tr class=\"sum\"><td class=\"stage\">").Add("Sum of the stage bests").Markup("</td><td></td><td></td>");
+        sum.Markup("<tr class=\"sum\"><td class=\"stage\">").Add(kSumOfBests).Markup("</td><td></td><td></td>");
         TimeCell(sum, true, bests.sum).Markup("</tr>").Write();
     }
     out.Write("</table>\n", false);
     if (bests.summed) return;
     PageLine none(out);
-    none.Markup("<p>").Add("Sum of the stage bests: none yet, as these have no stage time: ");
+    none.Markup("<p>").Add(kSumOfBests).Add(kNoSumYet).Add(" ");
     AddUnsummed(none, bests);
     for (int j = 0; j < bests.stageCount; ++j)
         if (bests.best[j] && bests.faults[j][2] != TimeFault::kNone) AddUnsummedWhy(none.Add(" ("), bests, j).Add(")");
@@ -221,7 +219,7 @@ void ReportRally(Out& out, const RallyBests& bests) {
 
 void UnknownStages(Out& out, const Analysis& file) {
     if (file.unknownRecords == 0) return;
-    PageLine(out).Markup("<h2>").Add("Stages in no rally").Markup("</h2>").Write();
+    PageLine(out).Markup("<h2>").Add(kUnknownStages).Markup("</h2>").Write();
     out.Write("<table class=\"times\">\n", false);
     TimesHeading(out, "Check point 1", "Check point 2", "Stage time");
     int rows = 0;
@@ -256,7 +254,7 @@ int WriteHtml(Out& out, const Analysis& first, const Analysis* second) {
         }
         UnknownStages(out, first);
         problems = Problems(out, first);
-        if (problems == 0) PageLine(out).Markup("<p>").Add("No problems in the file.").Markup("</p>").Write();
+        if (problems == 0) PageLine(out).Markup("<p>").Add(kNoProblems[0]).Markup("</p>").Write();
     } else {
         Head(out, "stage times in two personal-best files", nullptr);
         PageLine files(out);
@@ -271,7 +269,7 @@ int WriteHtml(Out& out, const Analysis& first, const Analysis* second) {
         PageLine tally(out);
         AddTally(tally.Markup("<p>"), TallyOf(first, *second), first.file->path.Get()).Markup("</p>").Write();
         problems = Problems(out, first) + Problems(out, *second);
-        if (problems == 0) PageLine(out).Markup("<p>").Add("No problems in either file.").Markup("</p>").Write();
+        if (problems == 0) PageLine(out).Markup("<p>").Add(kNoProblems[1]).Markup("</p>").Write();
     }
     Foot(out);
     return problems;

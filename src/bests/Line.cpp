@@ -81,8 +81,7 @@ Line& Line::Count(long long value) {
 }
 
 Line& Line::Right(const char* text, size_t width) {
-    const size_t columns = Columns(text);
-    Spaces(columns < width ? width - columns : 0);
+    PadFrom(Columns(text), width);
     return Add(text);
 }
 
@@ -92,15 +91,13 @@ Line& Line::Right(long long value, size_t width) {
 }
 
 Line& Line::Left(const char* text, size_t width) {
-    const size_t columns = Columns(text);
     Add(text);
-    Spaces(columns < width ? width - columns : 0);
+    PadFrom(Columns(text), width);
     return *this;
 }
 
 Line& Line::PadTo(size_t column) {
-    const size_t at = Column();
-    Spaces(at < column ? column - at : 0);
+    PadFrom(Column(), column);
     return *this;
 }
 
@@ -112,8 +109,7 @@ Line& Line::Time(float seconds, size_t width) {
 Line& Line::Difference(const fbits::Difference& difference, size_t width) {
     char time[kMinTimeBuffer];
     PutDifference(time, difference);
-    const size_t columns = Columns(time);
-    Spaces(columns < width ? width - columns : 0);
+    PadFrom(Columns(time), width);
     colourWord_ = true;
     colour_ = DifferenceColour(difference);
     Add(time);
@@ -121,8 +117,8 @@ Line& Line::Difference(const fbits::Difference& difference, size_t width) {
     return *this;
 }
 
-void Line::Spaces(size_t count) {
-    for (; count > 0; --count) Put(' ', true);
+void Line::PadFrom(size_t columns, size_t width) {
+    for (; columns < width; ++columns) Put(' ', true);
 }
 
 size_t Line::Column() const {
@@ -224,14 +220,14 @@ void Line::Emit(size_t count, bool written) {
         out_.Write(buffer_ + from, error_);
         buffer_[to] = kept;
     };
-    if (!written) {
-    } else if (colourTo_ > colourFrom_ && colourTo_ <= count && out_.colours && !error_ && !out_.page) {
+    const bool coloured = colourTo_ > colourFrom_ && colourTo_ <= count && out_.colours && !error_ && !out_.page;
+    if (written && coloured) {
         write(0, colourFrom_);
         system.SetColour(colour_);
         write(colourFrom_, colourTo_);
         system.SetColour(Colour::kPlain);
         write(colourTo_, count);
-    } else {
+    } else if (written) {
         write(0, count);
     }
     if (colourFrom_ >= count) {

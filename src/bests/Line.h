@@ -4,9 +4,9 @@
 // than a line stands on a line of its own, whole. A piece added with Whole
 // (a path) is one word, its spaces included. A Line made kWhole (a CSV row)
 // is never broken; one made kHtml neither, and its text is escaped for a
-// page, where Markup adds the page's own. Nothing is ever cut: the text goes out through the one
-// buffer the tool owns (Out's), in parts where it is longer, and a line is
-// written only by Write. One line is built at a time: a Line takes the
+// page, where Markup adds the page's own. Nothing is ever cut: the text
+// goes out through the one buffer the tool owns (Out's), in parts where it
+// is longer, and a line is written only by Write. One line is built at a time: a Line takes the
 // buffer when it is made. One word of it, a difference, may be coloured;
 // the colour is shown only where standard output is a console and the word
 // is written in one part, and it is put back after it.
@@ -78,7 +78,8 @@ private:
     // Writes the buffer's first `count` bytes (or, not `written`, drops
     // them) and keeps the rest, moved to its start.
     void Emit(size_t count, bool written = true);
-    void Spaces(size_t count);
+    // Spaces from `columns` up to `width`: none where it is there already.
+    void PadFrom(size_t columns, size_t width);
     size_t Column() const;
 
     Out& out_;

@@ -61,10 +61,10 @@ void StageRow(Out& out, int number, const char* title, const BestResult* best) {
 // The sum line of a rally: its sum, or the stages that stop it.
 void SumLine(Out& out, const RallyBests& bests) {
     if (bests.summed) {
-        Line(out).Left("  Sum of the stage bests", kStageColumn + 2 * kTimeColumn).Time(bests.sum, kTimeColumn).Write();
+        Line(out).Add("  ").Left(kSumOfBests, kStageColumn + 2 * kTimeColumn - 2).Time(bests.sum, kTimeColumn).Write();
         return;
     }
-    Line(out).Add("  Sum of the stage bests: none yet, as these have no stage time:").Write();
+    Line(out).Add("  ").Add(kSumOfBests).Add(kNoSumYet).Write();
     Line names(out, false, 4);
     AddUnsummed(names.Add("    "), bests).Write();
     // A stage whose record has a stage time with a fault: why it is left out.
@@ -201,7 +201,7 @@ int WriteReport(Out& out, const Analysis& file) {
     // first kShownRows.
     if (file.unknownRecords > 0) {
         Line(out).Write();
-        Heading(out, "Stages in no rally");
+        Heading(out, kUnknownStages);
     }
     int rows = 0;
     for (const BestResult& r : file.file->records) {
@@ -214,6 +214,6 @@ int WriteReport(Out& out, const Analysis& file) {
     WriteMore(out, false, file.unknownRecords, kShownRows, " more record.", " more records.");
     Line(out).Write();
     const int problems = WriteProblems(out, file, false);
-    if (problems == 0) Line(out).Add("No problems in the file.").Write();
+    if (problems == 0) Line(out).Add(kNoProblems[0]).Write();
     return problems;
 }

@@ -44,6 +44,14 @@ Line& AddRecordsOfStage(Line& line, const Analysis& file, const Problem& problem
 // "  N) TITLE": a stage's label in a table.
 Line& AddStageLabel(Line& line, int number, const char* title);
 
+// The words that every output says alike: the sum's label and what
+// follows it where there is none, the heading of stages in no rally, and
+// the closing words of one file and of two without a problem.
+inline constexpr const char* kSumOfBests = "Sum of the stage bests";
+inline constexpr const char* kNoSumYet = ": none yet, as these have no stage time:";
+inline constexpr const char* kUnknownStages = "Stages in no rally";
+inline constexpr const char* kNoProblems[2] = {"No problems in the file.", "No problems in either file."};
+
 // The sentences that every output says alike, each added to a line:
 //   AddProblem      a problem in the player's words
 //   AddMore         "... and 4,980 more problems." of a list of `count`

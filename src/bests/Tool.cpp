@@ -285,8 +285,8 @@ void OpenPage(Session& session) {
     session.Write(true);
     out.page = nullptr;
     Text where;
-    const PageOpened opened = out.noMemory || !page.Append('\0') ? PageOpened::kNotWritten
-                                                                  : session.system.OpenPage(page.begin(), page.Count() - 1, where);
+    const PageOpened opened = out.noMemory ? PageOpened::kNotWritten
+                                           : session.system.OpenPage(page.begin(), page.Count(), where);
     Line(out).Write();
     Line said(out, false, 2);
     switch (opened) {

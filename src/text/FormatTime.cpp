@@ -19,14 +19,22 @@ bool timefields::SplitFarTime(uint32_t a, TimeFields& fields) {
     return true;
 }
 
+namespace {
+
+// The minutes of a text out of line, of any number of digits: below 1000
+// (a slow rally's total) from the pair table.
+char* PutMinutes(char* out, uint32_t minutes) {
+    if (minutes < 100) return PutPair(out, minutes);
+    if (minutes >= 1000) return put::PutDigits(out, minutes);
+    const uint32_t hundreds = (minutes * 41) >> 12;  // minutes / 100 below 1000
+    *out = static_cast<char>('0' + hundreds);
+    return PutPair(out + 1, minutes - 100 * hundreds);
+}
+
+}  // namespace
+
 char* timetext::PutLongNearTime(char* out, const timefields::NearTime& t) {
-    if (t.minutes < 1000) {  // a slow rally's total: its digits from the pair table
-        const uint32_t hundreds = (t.minutes * 41) >> 12;  // t.minutes / 100 below 1000
-        *out++ = static_cast<char>('0' + hundreds);
-        out = PutPair(out, t.minutes - 100 * hundreds);
-    } else {
-        out = put::PutDigits(out, t.minutes);
-    }
+    out = PutMinutes(out, t.minutes);
     out[0] = ':';
     PutPair(out + 1, t.whole - 60 * t.minutes);
     out[3] = '.';
@@ -40,7 +48,7 @@ char* timetext::PutFarTime(char* out, uint32_t magnitude) {
     }
     timefields::TimeFields f;
     if (!timefields::SplitFarTime(magnitude, f)) return PutLiteral(out, "**:**.***");
-    out = f.minutes < 100 ? PutPair(out, f.minutes) : PutNumber(out, f.minutes);
+    out = PutMinutes(out, f.minutes);
     out[0] = ':';
     PutPair(out + 1, f.whole - 60 * f.minutes);
     out[3] = '.';
